@@ -1,0 +1,100 @@
+#include "core/fereastra_memorie.hpp"
+
+namespace olmera {
+
+namespace {
+// A keystroke is one character, which UTF-8 may spread over several bytes.
+bool continuare_utf8(char c) { return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U; }
+}  // namespace
+
+FereastraMemorie::FereastraMemorie() {
+    for (const auto& d : controale) {
+        auto& s = stare(d.id);
+        s.text = d.text;
+        s.vizibil = d.vizibil;
+        s.activ = d.activ;
+        s.valoare = d.valoare;
+    }
+}
+
+void FereastraMemorie::set_text(Control c, std::string_view text) {
+    auto& s = stare(c);
+    if (s.text == text) return;
+    s.text = text;
+    if (descriere(c).tip == Tip::textbox) notifica_schimbare(c);
+}
+
+void FereastraMemorie::set_value(Control c, int valoare) {
+    auto& s = stare(c);
+    if (s.valoare == valoare) return;
+    s.valoare = valoare;
+    notifica_clic(c);
+}
+
+void FereastraMemorie::add_item(Control c, std::string_view item) {
+    stare(c).elemente.emplace_back(item);
+}
+
+std::string FereastraMemorie::item(Control c, int index) const {
+    const auto& e = stare(c).elemente;
+    if (index < 0 || static_cast<std::size_t>(index) >= e.size()) return {};
+    return e[static_cast<std::size_t>(index)];
+}
+
+void FereastraMemorie::set_list_index(Control c, int index) {
+    auto& s = stare(c);
+    if (index < -1 || index >= static_cast<int>(s.elemente.size()) || s.index == index) return;
+    s.index = index;
+    if (index >= 0) s.text = s.elemente[static_cast<std::size_t>(index)];
+    notifica_clic(c);
+}
+
+void FereastraMemorie::message_box(std::string_view text, std::string_view titlu) {
+    // Answered with OK at once.
+    mesaje_.push_back({std::string(text), std::string(titlu)});
+}
+
+void FereastraMemorie::scrie(Control c, std::string_view text) { set_text(c, text); }
+
+void FereastraMemorie::tasteaza(Control c, std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t j = i + 1;
+        while (j < text.size() && continuare_utf8(text[j])) ++j;
+        set_text(c, stare(c).text + std::string(text.substr(i, j - i)));
+        i = j;
+    }
+}
+
+void FereastraMemorie::sterge_inapoi(Control c) {
+    const auto& t = stare(c).text;
+    if (t.empty()) return;
+    std::size_t capat = t.size() - 1;
+    while (capat > 0 && continuare_utf8(t[capat])) --capat;
+    set_text(c, t.substr(0, capat));
+}
+
+void FereastraMemorie::alege(Control c, int index) {
+    auto& s = stare(c);
+    if (index < 0 || index >= static_cast<int>(s.elemente.size())) return;
+    s.index = index;
+    s.text = s.elemente[static_cast<std::size_t>(index)];
+    notifica_clic(c);  // a user's pick raises the click even on the item already selected
+}
+
+void FereastraMemorie::editeaza(Control c, std::string_view text) {
+    auto& s = stare(c);
+    s.text = text;
+    s.index = -1;
+    for (std::size_t i = 0; i < s.elemente.size(); ++i)
+        if (s.elemente[i] == text) s.index = static_cast<int>(i);
+    notifica_schimbare(c);
+}
+
+void FereastraMemorie::apasa(Control c) {
+    auto& s = stare(c);
+    s.valoare = s.valoare == 1 ? 0 : 1;
+    notifica_clic(c);
+}
+
+}  // namespace olmera

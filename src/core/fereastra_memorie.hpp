@@ -1,0 +1,66 @@
+// A window held in memory, with the same notification rules as the real one.
+// The tests and the replay command drive the simulator through it.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/fereastra.hpp"
+
+namespace olmera {
+
+struct MesajAfisat {
+    std::string text;
+    std::string titlu;
+};
+
+class FereastraMemorie : public Fereastra {
+public:
+    FereastraMemorie();
+
+    void set_title(std::string_view titlu) override { titlu_ = titlu; }
+    std::string title() const override { return titlu_; }
+    std::string text(Control c) const override { return stare(c).text; }
+    void set_text(Control c, std::string_view text) override;
+    void set_caption(Control c, std::string_view text) override { stare(c).text = text; }
+    bool visible(Control c) const override { return stare(c).vizibil; }
+    void set_visible(Control c, bool vizibil) override { stare(c).vizibil = vizibil; }
+    bool enabled(Control c) const override { return stare(c).activ; }
+    int value(Control c) const override { return stare(c).valoare; }
+    void set_value(Control c, int valoare) override;
+    void add_item(Control c, std::string_view item) override;
+    int item_count(Control c) const override { return static_cast<int>(stare(c).elemente.size()); }
+    std::string item(Control c, int index) const override;
+    int list_index(Control c) const override { return stare(c).index; }
+    void set_list_index(Control c, int index) override;
+    void message_box(std::string_view text, std::string_view titlu) override;
+
+    // What a user does.
+    void scrie(Control c, std::string_view text);  // pastes the whole text
+    void tasteaza(Control c, std::string_view text);  // types it, one character at a time
+    void sterge_inapoi(Control c);                 // Backspace at the end of the text
+    void alege(Control c, int index);              // picks an item from the list
+    void editeaza(Control c, std::string_view text);  // types into the combo's text field
+    void apasa(Control c);                         // clicks a check box
+
+    const std::vector<MesajAfisat>& mesaje() const { return mesaje_; }
+
+private:
+    struct StareControl {
+        std::string text;
+        bool vizibil = true;
+        bool activ = true;
+        int valoare = 0;
+        std::vector<std::string> elemente;
+        int index = -1;
+    };
+    StareControl& stare(Control c) { return controale_[static_cast<std::size_t>(c)]; }
+    const StareControl& stare(Control c) const { return controale_[static_cast<std::size_t>(c)]; }
+
+    std::string titlu_;
+    std::array<StareControl, numar_controale> controale_;
+    std::vector<MesajAfisat> mesaje_;
+};
+
+}  // namespace olmera

@@ -1,0 +1,54 @@
+// The simulator behind the window: start-up, the calculation cycle that
+// recomputes the whole offer after every change, and the window's handlers.
+#pragma once
+
+#include <functional>
+
+#include "core/fereastra.hpp"
+#include "core/stare.hpp"
+
+namespace olmera {
+
+class Simulator : public Evenimente {
+public:
+    explicit Simulator(Fereastra& fereastra);
+    ~Simulator() override;
+    Simulator(const Simulator&) = delete;
+    Simulator& operator=(const Simulator&) = delete;
+
+    // The window's load handler: once, before the window is first shown.
+    void Form_Load();
+
+    // One calculation cycle: reads every input, writes every result.
+    void calcule();
+
+    void vn_Change() { calcule(); }
+    void ar_Change() { calcule(); }
+    void ad_Change() { calcule(); }
+    void tbvp_Change() { calcule(); }
+    void tbavans_Change() { calcule(); }
+    void tbdurcred_Change() { calcule(); }
+    void cbasig_Click() { calcule(); }
+    void cbasig_Change() { calcule(); }
+    void Check1_Click();
+    void Check2_Click();
+
+    void schimbare(Control c) override;
+    void clic(Control c) override;
+
+    const Stare& stare() const { return stare_; }
+    long cicluri() const { return cicluri_; }
+    // Called at the end of every cycle; tests watch the cycles through it.
+    void la_fiecare_ciclu(std::function<void(const Stare&)> f) { dupa_ciclu_ = std::move(f); }
+
+private:
+    void metoda_plata();
+    void cota_gestiune();
+
+    Fereastra& fereastra_;
+    Stare stare_;
+    long cicluri_ = 0;
+    std::function<void(const Stare&)> dupa_ciclu_;
+};
+
+}  // namespace olmera

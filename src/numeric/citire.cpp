@@ -1,0 +1,89 @@
+#include <charconv>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "numeric/conversii.hpp"
+
+namespace olmera {
+
+namespace {
+
+bool e_spatiu(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool e_cifra(char c) { return c >= '0' && c <= '9'; }
+
+// Walks the text skipping blanks, so "1 2" and "- 5" read like "12" and "-5".
+class Cititor {
+public:
+    explicit Cititor(std::string_view t) : text_(t) {}
+
+    char urmator() {
+        while (poz_ < text_.size() && e_spatiu(text_[poz_])) ++poz_;
+        return poz_ < text_.size() ? text_[poz_] : '\0';
+    }
+    void avanseaza() { ++poz_; }
+    std::size_t pozitie() const { return poz_; }
+    void revino(std::size_t p) { poz_ = p; }
+
+private:
+    std::string_view text_;
+    std::size_t poz_ = 0;
+};
+
+}  // namespace
+
+double numar_din_text(std::string_view text) {
+    Cititor c(text);
+    // Rebuilt in the form std::from_chars reads; from_chars ignores the locale.
+    std::string numar;
+    bool negativ = false;
+    if (char s = c.urmator(); s == '+' || s == '-') {
+        negativ = s == '-';
+        c.avanseaza();
+    }
+    bool are_cifre = false;
+    while (e_cifra(c.urmator())) {
+        numar += c.urmator();
+        c.avanseaza();
+        are_cifre = true;
+    }
+    if (c.urmator() == '.') {
+        c.avanseaza();
+        numar += '.';
+        while (e_cifra(c.urmator())) {
+            numar += c.urmator();
+            c.avanseaza();
+            are_cifre = true;
+        }
+    }
+    if (!are_cifre) return 0.0;
+
+    const std::size_t inainte_de_exponent = c.pozitie();
+    if (char e = c.urmator(); e == 'E' || e == 'e' || e == 'D' || e == 'd') {
+        c.avanseaza();
+        std::string exponent = "e";
+        if (char s = c.urmator(); s == '+' || s == '-') {
+            exponent += s;
+            c.avanseaza();
+        }
+        bool cifre_exponent = false;
+        while (e_cifra(c.urmator())) {
+            exponent += c.urmator();
+            c.avanseaza();
+            cifre_exponent = true;
+        }
+        // "1E" or "1E+" end before the letter: the number is 1.
+        if (cifre_exponent) numar += exponent;
+        else c.revino(inainte_de_exponent);
+    }
+
+    if (numar.front() == '.') numar.insert(numar.begin(), '0');
+    double valoare = 0.0;
+    const auto [capat, eroare] = std::from_chars(numar.data(), numar.data() + numar.size(), valoare);
+    (void)capat;
+    // Overflow and underflow both read as 0: a number no double can hold is no amount.
+    if (eroare != std::errc{}) return 0.0;
+    return negativ ? -valoare : valoare;
+}
+
+}  // namespace olmera

@@ -1,0 +1,176 @@
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "numeric/conversii.hpp"
+
+namespace olmera {
+
+namespace {
+
+constexpr int cifre_semnificative = 15;
+
+// A finite non-zero double as 15 significant decimal digits: the value is
+// d0.d1d2...d14 x 10^exponent.
+struct Zecimal {
+    std::string cifre;
+    int exponent = 0;
+    bool negativ = false;
+};
+
+Zecimal zecimal(double numar) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.*e", cifre_semnificative - 1, numar);
+    Zecimal z;
+    const char* p = buf;
+    if (*p == '-') {
+        z.negativ = true;
+        ++p;
+    }
+    for (; *p != 'e'; ++p)
+        if (*p != '.') z.cifre += *p;
+    z.exponent = std::atoi(p + 1);
+    return z;
+}
+
+std::string fara_zerouri_finale(std::string cifre) {
+    while (cifre.size() > 1 && cifre.back() == '0') cifre.pop_back();
+    return cifre;
+}
+
+std::string forma_exponentiala(const Zecimal& z) {
+    const std::string c = fara_zerouri_finale(z.cifre);
+    std::string text = z.negativ ? "-" : "";
+    text += c[0];
+    if (c.size() > 1) text += "." + c.substr(1);
+    char exp[8];
+    std::snprintf(exp, sizeof exp, "E%+03d", z.exponent);
+    return text + exp;
+}
+
+// The digits of |value| rounded to `zecimale` decimals, halves away from
+// zero, as one string of the value times 10^zecimale (no leading zeros
+// beyond what the decimals need).
+std::string cifre_rotunjite(const Zecimal& z, int zecimale) {
+    const int pastrate = z.exponent + zecimale + 1;  // digits at or above 10^-zecimale
+    std::string rezultat;
+    if (pastrate <= 0) {
+        rezultat = (pastrate == 0 && z.cifre[0] >= '5') ? "1" : "0";
+    } else if (pastrate >= cifre_semnificative) {
+        rezultat = z.cifre + std::string(static_cast<std::size_t>(pastrate - cifre_semnificative), '0');
+    } else {
+        rezultat = z.cifre.substr(0, static_cast<std::size_t>(pastrate));
+        if (z.cifre[static_cast<std::size_t>(pastrate)] >= '5') {
+            int i = pastrate - 1;
+            for (; i >= 0 && rezultat[static_cast<std::size_t>(i)] == '9'; --i)
+                rezultat[static_cast<std::size_t>(i)] = '0';
+            if (i < 0) rezultat.insert(rezultat.begin(), '1');
+            else ++rezultat[static_cast<std::size_t>(i)];
+        }
+    }
+    if (rezultat.size() <= static_cast<std::size_t>(zecimale))
+        rezultat.insert(0, static_cast<std::size_t>(zecimale) + 1 - rezultat.size(), '0');
+    return rezultat;
+}
+
+bool e_substituent(char c) { return c == '0' || c == '#'; }
+
+}  // namespace
+
+std::string text_general(double numar) {
+    if (!std::isfinite(numar)) return {};
+    if (numar == 0.0) return "0";
+    const Zecimal z = zecimal(numar);
+    if (z.exponent >= cifre_semnificative || z.exponent < -cifre_semnificative)
+        return forma_exponentiala(z);
+
+    const std::string c = fara_zerouri_finale(z.cifre);
+    std::string text = z.negativ ? "-" : "";
+    if (z.exponent < 0) {
+        text += "0." + std::string(static_cast<std::size_t>(-z.exponent - 1), '0') + c;
+        return text;
+    }
+    const auto intregi = static_cast<std::size_t>(z.exponent) + 1;
+    if (c.size() <= intregi) return text + c + std::string(intregi - c.size(), '0');
+    return text + c.substr(0, intregi) + "." + c.substr(intregi);
+}
+
+std::string format_numar(double numar, std::string_view model) {
+    if (!std::isfinite(numar)) return {};
+
+    const std::size_t punct = model.find('.');
+    const std::string_view parte_intreaga = model.substr(0, punct);
+    const std::string_view parte_zecimala =
+        punct == std::string_view::npos ? std::string_view{} : model.substr(punct + 1);
+    int zecimale = 0;
+    for (char c : parte_zecimala) zecimale += e_substituent(c) ? 1 : 0;
+
+    std::string cifre = "0";
+    bool negativ = false;
+    if (numar != 0.0) {
+        const Zecimal z = zecimal(numar);
+        cifre = cifre_rotunjite(z, zecimale);
+        negativ = z.negativ;
+    } else {
+        cifre = std::string(static_cast<std::size_t>(zecimale) + 1, '0');
+    }
+    const auto nr_zecimale = static_cast<std::size_t>(zecimale);
+    std::string intregi = cifre.substr(0, cifre.size() - nr_zecimale);
+    const std::string fractie = cifre.substr(cifre.size() - nr_zecimale);
+    intregi.erase(0, intregi.find_first_not_of('0'));  // "" for a value below 1
+    if (intregi.size() > static_cast<std::size_t>(cifre_semnificative)) return text_general(numar);
+    if (intregi.empty() && fractie.find_first_not_of('0') == std::string::npos) negativ = false;
+
+    // Integer part, filled from the right; digits left over go before the
+    // first placeholder.
+    std::string stanga;
+    std::size_t ramase = intregi.size();
+    for (std::size_t i = parte_intreaga.size(); i-- > 0;) {
+        const char c = parte_intreaga[i];
+        if (!e_substituent(c)) {
+            stanga.insert(stanga.begin(), c);
+            continue;
+        }
+        if (ramase > 0) stanga.insert(stanga.begin(), intregi[--ramase]);
+        else if (c == '0') stanga.insert(stanga.begin(), '0');
+    }
+    if (ramase > 0) {
+        // The literals before the first placeholder are all in the text, so
+        // they tell where that placeholder stands.
+        std::size_t literale_inainte = 0;
+        while (literale_inainte < parte_intreaga.size() &&
+               !e_substituent(parte_intreaga[literale_inainte]))
+            ++literale_inainte;
+        stanga.insert(literale_inainte, intregi.substr(0, ramase));
+    }
+
+    std::string dreapta;
+    if (punct != std::string_view::npos) {
+        dreapta = ".";
+        std::size_t k = 0;
+        for (char c : parte_zecimala) {
+            if (!e_substituent(c)) {
+                dreapta += c;
+                continue;
+            }
+            const bool restul_zero = fractie.find_first_not_of('0', k) == std::string::npos;
+            if (c == '0' || !restul_zero) dreapta += fractie[k];
+            ++k;
+        }
+    }
+    return (negativ ? "-" : "") + stanga + dreapta;
+}
+
+std::optional<std::int16_t> intreg16(double numar) {
+    if (!std::isfinite(numar)) return std::nullopt;
+    const double jos = std::floor(numar);
+    const double rest = numar - jos;
+    double rotunjit = jos;
+    if (rest > 0.5 || (rest == 0.5 && std::fmod(jos, 2.0) != 0.0)) rotunjit = jos + 1.0;
+    if (rotunjit < -32768.0 || rotunjit > 32767.0) return std::nullopt;
+    return static_cast<std::int16_t>(rotunjit);
+}
+
+}  // namespace olmera
