@@ -2,11 +2,13 @@
 
 namespace olmera {
 
-static_assert([] {
-    for (std::size_t i = 0; i < controale.size(); ++i)
-        if (static_cast<std::size_t>(controale[i].id) != i) return false;
-    return true;
-}(), "the control table must follow the order of Control");
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < controale.size(); ++i)
+            if (static_cast<std::size_t>(controale[i].id) != i) return false;
+        return true;
+    }(),
+    "the control table must follow the order of Control");
 
 std::optional<Control> control_dupa_nume(std::string_view nume) {
     for (const auto& d : controale)

@@ -11,19 +11,68 @@
 namespace olmera {
 
 enum class Control : std::uint8_t {
-    Label1, Picture1, Picture2, Check1, Check2, Frame1, Frame2, Frame3, Frame4, Frame6, Eroare,
+    Label1,
+    Picture1,
+    Picture2,
+    Check1,
+    Check2,
+    Frame1,
+    Frame2,
+    Frame3,
+    Frame4,
+    Frame6,
+    Eroare,
     // Frame1, applicant's data
-    texvn, vn, Label24, Alterate, ar, Label28, tad, ad, Label27, Label13, tbratakelm, Label26,
-    ibnr, bnr, Label2, tbsumacc, Label25,
+    texvn,
+    vn,
+    Label24,
+    Alterate,
+    ar,
+    Label28,
+    tad,
+    ad,
+    Label27,
+    Label13,
+    tbratakelm,
+    Label26,
+    ibnr,
+    bnr,
+    Label2,
+    tbsumacc,
+    Label25,
     // Frame2, credit data
-    Label3, tbvp, Label29, Label4, tbavans, Label31, Label8, cbasig, Label5, tbdurcred, Label30,
-    Label6, tbdob,
+    Label3,
+    tbvp,
+    Label29,
+    Label4,
+    tbavans,
+    Label31,
+    Label8,
+    cbasig,
+    Label5,
+    tbdurcred,
+    Label30,
+    Label6,
+    tbdob,
     // Frame3, costs
-    Label9, lbdobaferenta, Label34, label11, lbdae,
+    Label9,
+    lbdobaferenta,
+    Label34,
+    label11,
+    lbdae,
     // Frame4, installment
-    Label12, lbrata, Label32, Label14, lbasig, Label33_0, Label16, lbcomisgest, Label33_1,
+    Label12,
+    lbrata,
+    Label32,
+    Label14,
+    lbasig,
+    Label33_0,
+    Label16,
+    lbcomisgest,
+    Label33_1,
     // Frame6, over-indebtedness notice
-    Label22, Label23,
+    Label22,
+    Label23,
     // Eroare, validation message
     Label10,
 };
@@ -121,7 +170,8 @@ constexpr DescriereControl iesire(C id, std::string_view n, C p, Geometrie g, in
     d.fundal_meniu = true;
     return d;
 }
-constexpr DescriereControl cadru(C id, std::string_view n, Geometrie g, std::string_view t, int tab) {
+constexpr DescriereControl cadru(C id, std::string_view n, Geometrie g, std::string_view t,
+                                 int tab) {
     return control(id, n, F, fereastra, g, t, implicit, S, tab);
 }
 constexpr DescriereControl rezultat(C id, std::string_view n, C p, Geometrie g, Font f, int tab,
@@ -168,29 +218,32 @@ inline constexpr std::array<DescriereControl, numar_controale> controale = [] {
         cadru(C::Frame6, "Frame6", {0, 5880, 6135, 1815}, "Eroare", 53),
         cadru(C::Eroare, "Eroare", {0, 5880, 12615, 1815}, "Eroare", 50),
 
-        eticheta(C::texvn, "texvn", C::Frame1, {120, 360, 3135, 480}, "Venit Net", arial1575b, Z, 5),
+        eticheta(C::texvn, "texvn", C::Frame1, {120, 360, 3135, 480}, "Venit Net", arial1575b, Z,
+                 5),
         intrare(C::vn, "vn", C::Frame1, {3240, 240, 2055, 480}, 1, C::texvn),
         unitate(C::Label24, "Label24", C::Frame1, {5400, 240, 615, 480}, 56),
         eticheta(C::Alterate, "Alterate", C::Frame1, {120, 960, 3135, 480}, "Alte Rate", arial1575b,
                  Z, 8),
         intrare(C::ar, "ar", C::Frame1, {3240, 840, 2055, 480}, 2, C::Alterate),
         unitate(C::Label28, "Label28", C::Frame1, {5400, 840, 615, 480}, 60),
-        eticheta(C::tad, "tad", C::Frame1, {120, 1560, 3135, 480}, "Alte Datorii", arial1575b, Z, 7),
+        eticheta(C::tad, "tad", C::Frame1, {120, 1560, 3135, 480}, "Alte Datorii", arial1575b, Z,
+                 7),
         intrare(C::ad, "ad", C::Frame1, {3240, 1440, 2055, 480}, 3, C::tad),
         unitate(C::Label27, "Label27", C::Frame1, {5400, 1440, 615, 480}, 59),
         eticheta(C::Label13, "Label13", C::Frame1, {120, 2160, 3135, 480}, "Rata KELMF", arial1575b,
                  Z, 34),
         iesire(C::tbratakelm, "tbratakelm", C::Frame1, {3240, 2040, 2055, 480}, 47, C::Label13),
         unitate(C::Label26, "Label26", C::Frame1, {5400, 2040, 615, 480}, 58),
-        eticheta(C::ibnr, "ibnr", C::Frame1, {120, 2760, 3135, 480}, "Indice BNR", arial1575b, Z, 6),
+        eticheta(C::ibnr, "ibnr", C::Frame1, {120, 2760, 3135, 480}, "Indice BNR", arial1575b, Z,
+                 6),
         iesire(C::bnr, "bnr", C::Frame1, {3240, 2640, 2055, 480}, 48, C::ibnr),
         eticheta(C::Label2, "Label2", C::Frame1, {120, 3480, 3255, 375}, "Valoare maxima bunuri",
                  arial12b, Z, 19),
         iesire(C::tbsumacc, "tbsumacc", C::Frame1, {3240, 3480, 2055, 480}, 49, C::Label2),
         unitate(C::Label25, "Label25", C::Frame1, {5400, 3480, 615, 480}, 57),
 
-        eticheta(C::Label3, "Label3", C::Frame2, {240, 240, 3015, 480}, "Valoare Produs", arial1575b,
-                 Z, 13),
+        eticheta(C::Label3, "Label3", C::Frame2, {240, 240, 3015, 480}, "Valoare Produs",
+                 arial1575b, Z, 13),
         intrare(C::tbvp, "tbvp", C::Frame2, {3360, 240, 2055, 480}, 14, C::Label3),
         unitate(C::Label29, "Label29", C::Frame2, {5520, 240, 615, 480}, 61),
         eticheta(C::Label4, "Label4", C::Frame2, {240, 840, 3015, 480}, "Avans", arial1575b, Z, 12),
@@ -208,18 +261,19 @@ inline constexpr std::array<DescriereControl, numar_controale> controale = [] {
                  arial1575b, Z, 10),
         [] {
             // The rate is shown, not typed: the user may type here, the next cycle overwrites it.
-            DescriereControl d = intrare(C::tbdob, "tbdob", C::Frame2, {3360, 2640, 2055, 480}, 17,
-                                         C::Label6);
+            DescriereControl d =
+                intrare(C::tbdob, "tbdob", C::Frame2, {3360, 2640, 2055, 480}, 17, C::Label6);
             d.fundal_meniu = true;
             return d;
         }(),
 
-        eticheta(C::Label9, "Label9", C::Frame3, {240, 360, 3015, 345}, "Cost Total", arial1425bi, Z,
-                 27),
+        eticheta(C::Label9, "Label9", C::Frame3, {240, 360, 3015, 345}, "Cost Total", arial1425bi,
+                 Z, 27),
         rezultat(C::lbdobaferenta, "lbdobaferenta", C::Frame3, {3240, 360, 2295, 615}, arial1425b,
                  28, C::Label9),
         unitate(C::Label34, "Label34", C::Frame3, {5400, 360, 615, 480}, 67),
-        eticheta(C::label11, "label11", C::Frame3, {600, 1200, 2415, 480}, "DAE", arial1575b, Z, 29),
+        eticheta(C::label11, "label11", C::Frame3, {600, 1200, 2415, 480}, "DAE", arial1575b, Z,
+                 29),
         rezultat(C::lbdae, "lbdae", C::Frame3, {3360, 1080, 2175, 615}, arial1575b, 30, C::label11),
 
         eticheta(C::Label12, "Label12", C::Frame4, {480, 360, 2535, 495}, "Total de Plata",
@@ -242,7 +296,8 @@ inline constexpr std::array<DescriereControl, numar_controale> controale = [] {
         rosu(eticheta(C::Label22, "Label22", C::Frame6, {360, 360, 5055, 375},
                       "Indatorare prea mare. ", arial1425, S, 54)),
         rosu(eticheta(C::Label23, "Label23", C::Frame6, {360, 720, 5175, 735},
-                      "Incercati cu o valoare mai mica sau o perioada mai mare.", arial1425, S, 55)),
+                      "Incercati cu o valoare mai mica sau o perioada mai mare.", arial1425, S,
+                      55)),
         rosu(eticheta(C::Label10, "Label10", C::Eroare, {600, 240, 9975, 1335}, "Label10",
                       arial1425b, S, 51)),
     }};

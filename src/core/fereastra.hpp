@@ -12,14 +12,14 @@ namespace olmera {
 // Receives the window's notifications. They arrive before the call that
 // caused them returns, whether the user or the program made the change.
 class Evenimente {
-public:
+  public:
     virtual ~Evenimente() = default;
     virtual void schimbare(Control c) = 0;  // a text box's text, or the combo's text field, changed
-    virtual void clic(Control c) = 0;       // a check box changed state, or a combo item was selected
+    virtual void clic(Control c) = 0;  // a check box changed state, or a combo item was selected
 };
 
 class Fereastra {
-public:
+  public:
     virtual ~Fereastra() = default;
 
     void conecteaza(Evenimente* e) { evenimente_ = e; }
@@ -51,7 +51,7 @@ public:
     // Modal: critical icon, one OK button; returns once the user has closed it.
     virtual void message_box(std::string_view text, std::string_view titlu) = 0;
 
-protected:
+  protected:
     void notifica_schimbare(Control c) {
         if (evenimente_ != nullptr) evenimente_->schimbare(c);
     }
@@ -59,7 +59,7 @@ protected:
         if (evenimente_ != nullptr) evenimente_->clic(c);
     }
 
-private:
+  private:
     Evenimente* evenimente_ = nullptr;
 };
 

@@ -4,7 +4,9 @@ namespace olmera {
 
 namespace {
 // A keystroke is one character, which UTF-8 may spread over several bytes.
-bool continuare_utf8(char c) { return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U; }
+bool continuare_utf8(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U;
+}
 }  // namespace
 
 FereastraMemorie::FereastraMemorie() {
@@ -54,7 +56,9 @@ void FereastraMemorie::message_box(std::string_view text, std::string_view titlu
     mesaje_.push_back({std::string(text), std::string(titlu)});
 }
 
-void FereastraMemorie::scrie(Control c, std::string_view text) { set_text(c, text); }
+void FereastraMemorie::scrie(Control c, std::string_view text) {
+    set_text(c, text);
+}
 
 void FereastraMemorie::tasteaza(Control c, std::string_view text) {
     std::size_t i = 0;
@@ -66,12 +70,13 @@ void FereastraMemorie::tasteaza(Control c, std::string_view text) {
     }
 }
 
-void FereastraMemorie::sterge_inapoi(Control c) {
+bool FereastraMemorie::sterge_inapoi(Control c) {
     const auto& t = stare(c).text;
-    if (t.empty()) return;
+    if (t.empty()) return false;
     std::size_t capat = t.size() - 1;
     while (capat > 0 && continuare_utf8(t[capat])) --capat;
     set_text(c, t.substr(0, capat));
+    return true;
 }
 
 void FereastraMemorie::alege(Control c, int index) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/fereastra.hpp"
+#include "core/script.hpp"
 
 namespace olmera {
 
@@ -15,8 +16,8 @@ struct MesajAfisat {
     std::string titlu;
 };
 
-class FereastraMemorie : public Fereastra {
-public:
+class FereastraMemorie : public Fereastra, public Utilizator {
+  public:
     FereastraMemorie();
 
     void set_title(std::string_view titlu) override { titlu_ = titlu; }
@@ -37,16 +38,16 @@ public:
     void message_box(std::string_view text, std::string_view titlu) override;
 
     // What a user does.
-    void scrie(Control c, std::string_view text);  // pastes the whole text
-    void tasteaza(Control c, std::string_view text);  // types it, one character at a time
-    void sterge_inapoi(Control c);                 // Backspace at the end of the text
-    void alege(Control c, int index);              // picks an item from the list
-    void editeaza(Control c, std::string_view text);  // types into the combo's text field
-    void apasa(Control c);                         // clicks a check box
+    void scrie(Control c, std::string_view text) override;
+    void tasteaza(Control c, std::string_view text) override;
+    bool sterge_inapoi(Control c) override;
+    void alege(Control c, int index) override;
+    void editeaza(Control c, std::string_view text) override;
+    void apasa(Control c) override;
 
     const std::vector<MesajAfisat>& mesaje() const { return mesaje_; }
 
-private:
+  private:
     struct StareControl {
         std::string text;
         bool vizibil = true;

@@ -9,12 +9,18 @@ namespace {
 
 const char* nume_tip(Tip t) {
     switch (t) {
-        case Tip::label: return "label";
-        case Tip::textbox: return "textbox";
-        case Tip::checkbox: return "checkbox";
-        case Tip::combobox: return "combobox";
-        case Tip::frame: return "frame";
-        case Tip::picture: return "picture";
+        case Tip::label:
+            return "label";
+        case Tip::textbox:
+            return "textbox";
+        case Tip::checkbox:
+            return "checkbox";
+        case Tip::combobox:
+            return "combobox";
+        case Tip::frame:
+            return "frame";
+        case Tip::picture:
+            return "picture";
     }
     return "";
 }
@@ -49,8 +55,11 @@ nlohmann::ordered_json controale_json(const Fereastra& w) {
                 break;
             }
             case Tip::label:
-            case Tip::frame: c["caption"] = w.text(d.id); break;
-            case Tip::picture: break;
+            case Tip::frame:
+                c["caption"] = w.text(d.id);
+                break;
+            case Tip::picture:
+                break;
         }
         c["visible"] = w.visible(d.id);
         toate[std::string(d.nume)] = c;

@@ -20,9 +20,13 @@ constexpr double durata_nepermisa = 550;  // above it the duration is replaced, 
 constexpr char cr = '\r';
 }  // namespace
 
-Simulator::Simulator(Fereastra& fereastra) : fereastra_(fereastra) { fereastra_.conecteaza(this); }
+Simulator::Simulator(Fereastra& fereastra) : fereastra_(fereastra) {
+    fereastra_.conecteaza(this);
+}
 
-Simulator::~Simulator() { fereastra_.conecteaza(nullptr); }
+Simulator::~Simulator() {
+    fereastra_.conecteaza(nullptr);
+}
 
 void Simulator::Form_Load() {
     auto& w = fereastra_;
@@ -54,8 +58,10 @@ void Simulator::Form_Load() {
 void Simulator::cota_gestiune() {
     auto& s = stare_;
     if (s.durata >= 6 && s.durata <= 12) {
-        if (s.suma_credit >= 510 && s.suma_credit <= 3000) s.cota_gest_dd = 0.02;
-        else if (s.suma_credit > 3000) s.cota_gest_dd = 0.004;
+        if (s.suma_credit >= 510 && s.suma_credit <= 3000)
+            s.cota_gest_dd = 0.02;
+        else if (s.suma_credit > 3000)
+            s.cota_gest_dd = 0.004;
     } else if (s.durata > 12 && s.durata <= 60) {
         s.cota_gest_dd = 0.015;
     }
@@ -64,8 +70,10 @@ void Simulator::cota_gestiune() {
 
 void Simulator::metoda_plata() {
     auto& s = stare_;
-    if (fereastra_.value(C::Check1) == 1) s.cota_gest = s.cota_gest_dd;
-    else if (fereastra_.value(C::Check2) == 1) s.cota_gest = s.cota_gest_num;
+    if (fereastra_.value(C::Check1) == 1)
+        s.cota_gest = s.cota_gest_dd;
+    else if (fereastra_.value(C::Check2) == 1)
+        s.cota_gest = s.cota_gest_num;
 }
 
 void Simulator::calcule() {
@@ -154,9 +162,12 @@ void Simulator::calcule() {
     s.suma_max = sumacccomsold(s.venit, s.dobanda, s.cota_acordare, s.durata, indice, s.cota_asig,
                                s.alte_rate, s.alte_datorii, s.cota_gest, s.credit_max);
     const bool refuzat = s.suma_max == -1;
-    if (refuzat) w.set_text(C::tbsumacc, "REFUZAT");
-    else if (s.venit != 0) w.set_text(C::tbsumacc, format_numar(s.suma_max + s.val_avans, "0.00"));
-    else w.set_text(C::tbsumacc, "");  // no income: no maximum belongs to the inputs on screen
+    if (refuzat)
+        w.set_text(C::tbsumacc, "REFUZAT");
+    else if (s.venit != 0)
+        w.set_text(C::tbsumacc, format_numar(s.suma_max + s.val_avans, "0.00"));
+    else
+        w.set_text(C::tbsumacc, "");  // no income: no maximum belongs to the inputs on screen
 
     if (!date_invalide) w.set_text(C::tbratakelm, format_numar(s.rata_totala, "0.00"));
 
@@ -183,36 +194,62 @@ void Simulator::calcule() {
 
 void Simulator::Check1_Click() {
     const int v = fereastra_.value(C::Check1);
-    if (v == 1) fereastra_.set_value(C::Check2, 0);
-    else if (v == 0) fereastra_.set_value(C::Check2, 1);
+    if (v == 1)
+        fereastra_.set_value(C::Check2, 0);
+    else if (v == 0)
+        fereastra_.set_value(C::Check2, 1);
 }
 
 void Simulator::Check2_Click() {
     const int v = fereastra_.value(C::Check2);
-    if (v == 1) fereastra_.set_value(C::Check1, 0);
-    else if (v == 0) fereastra_.set_value(C::Check1, 1);
+    if (v == 1)
+        fereastra_.set_value(C::Check1, 0);
+    else if (v == 0)
+        fereastra_.set_value(C::Check1, 1);
     calcule();
 }
 
 void Simulator::schimbare(Control c) {
     switch (c) {
-        case C::vn: vn_Change(); break;
-        case C::ar: ar_Change(); break;
-        case C::ad: ad_Change(); break;
-        case C::tbvp: tbvp_Change(); break;
-        case C::tbavans: tbavans_Change(); break;
-        case C::tbdurcred: tbdurcred_Change(); break;
-        case C::cbasig: cbasig_Change(); break;
-        default: break;  // output boxes and the rate box have no handler
+        case C::vn:
+            vn_Change();
+            break;
+        case C::ar:
+            ar_Change();
+            break;
+        case C::ad:
+            ad_Change();
+            break;
+        case C::tbvp:
+            tbvp_Change();
+            break;
+        case C::tbavans:
+            tbavans_Change();
+            break;
+        case C::tbdurcred:
+            tbdurcred_Change();
+            break;
+        case C::cbasig:
+            cbasig_Change();
+            break;
+        default:
+            break;  // output boxes and the rate box have no handler
     }
 }
 
 void Simulator::clic(Control c) {
     switch (c) {
-        case C::Check1: Check1_Click(); break;
-        case C::Check2: Check2_Click(); break;
-        case C::cbasig: cbasig_Click(); break;
-        default: break;
+        case C::Check1:
+            Check1_Click();
+            break;
+        case C::Check2:
+            Check2_Click();
+            break;
+        case C::cbasig:
+            cbasig_Click();
+            break;
+        default:
+            break;
     }
 }
 

@@ -10,7 +10,7 @@
 namespace olmera {
 
 class Simulator : public Evenimente {
-public:
+  public:
     explicit Simulator(Fereastra& fereastra);
     ~Simulator() override;
     Simulator(const Simulator&) = delete;
@@ -41,7 +41,7 @@ public:
     // Called at the end of every cycle; tests watch the cycles through it.
     void la_fiecare_ciclu(std::function<void(const Stare&)> f) { dupa_ciclu_ = std::move(f); }
 
-private:
+  private:
     void metoda_plata();
     void cota_gestiune();
 

@@ -17,6 +17,8 @@ struct CoteAsigurare {
 std::optional<double> procent_asig(std::int16_t a, const CoteAsigurare& cote);
 
 // Management commission of one month on the whole credit value.
-inline double calccomgestsold(double valcr, double cota_gest) { return cota_gest * valcr; }
+inline double calccomgestsold(double valcr, double cota_gest) {
+    return cota_gest * valcr;
+}
 
 }  // namespace olmera

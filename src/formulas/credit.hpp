@@ -14,6 +14,8 @@ inline double valcredit(double cs1, double comision, double avans) {
 }
 
 // What the installments add up to over the duration, less a base amount.
-inline double DOBAFERENTA(double r, double vc, double per) { return (r * per) - vc; }
+inline double DOBAFERENTA(double r, double vc, double per) {
+    return (r * per) - vc;
+}
 
 }  // namespace olmera

@@ -4,8 +4,8 @@
 
 namespace olmera {
 
-double calcratacomsold(double valcr, double DOB, double DURCRED, double cota_gest,
-                       double cota_asig, Grafic& grafic) {
+double calcratacomsold(double valcr, double DOB, double DURCRED, double cota_gest, double cota_asig,
+                       Grafic& grafic) {
     const double g = cota_gest;
     const double s = cota_asig;
     const double Rm = ((12 * g + DOB) + 12 * s) / 12;

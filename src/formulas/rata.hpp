@@ -9,7 +9,7 @@ namespace olmera {
 // management commission `cota_gest` and the insurance `cota_asig` on the
 // outstanding balance. Rewrites months 1 to DURCRED of `grafic` (month 1
 // always, at most month 600) and leaves the months above as they were.
-double calcratacomsold(double valcr, double DOB, double DURCRED, double cota_gest,
-                       double cota_asig, Grafic& grafic);
+double calcratacomsold(double valcr, double DOB, double DURCRED, double cota_gest, double cota_asig,
+                       Grafic& grafic);
 
 }  // namespace olmera

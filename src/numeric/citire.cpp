@@ -9,12 +9,16 @@ namespace olmera {
 
 namespace {
 
-bool e_spatiu(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-bool e_cifra(char c) { return c >= '0' && c <= '9'; }
+bool e_spatiu(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
+bool e_cifra(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Walks the text skipping blanks, so "1 2" and "- 5" read like "12" and "-5".
 class Cititor {
-public:
+  public:
     explicit Cititor(std::string_view t) : text_(t) {}
 
     char urmator() {
@@ -25,7 +29,7 @@ public:
     std::size_t pozitie() const { return poz_; }
     void revino(std::size_t p) { poz_ = p; }
 
-private:
+  private:
     std::string_view text_;
     std::size_t poz_ = 0;
 };
@@ -73,13 +77,16 @@ double numar_din_text(std::string_view text) {
             cifre_exponent = true;
         }
         // "1E" or "1E+" end before the letter: the number is 1.
-        if (cifre_exponent) numar += exponent;
-        else c.revino(inainte_de_exponent);
+        if (cifre_exponent)
+            numar += exponent;
+        else
+            c.revino(inainte_de_exponent);
     }
 
     if (numar.front() == '.') numar.insert(numar.begin(), '0');
     double valoare = 0.0;
-    const auto [capat, eroare] = std::from_chars(numar.data(), numar.data() + numar.size(), valoare);
+    const auto [capat, eroare] =
+        std::from_chars(numar.data(), numar.data() + numar.size(), valoare);
     (void)capat;
     // Overflow and underflow both read as 0: a number no double can hold is no amount.
     if (eroare != std::errc{}) return 0.0;

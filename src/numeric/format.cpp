@@ -59,15 +59,18 @@ std::string cifre_rotunjite(const Zecimal& z, int zecimale) {
     if (pastrate <= 0) {
         rezultat = (pastrate == 0 && z.cifre[0] >= '5') ? "1" : "0";
     } else if (pastrate >= cifre_semnificative) {
-        rezultat = z.cifre + std::string(static_cast<std::size_t>(pastrate - cifre_semnificative), '0');
+        rezultat =
+            z.cifre + std::string(static_cast<std::size_t>(pastrate - cifre_semnificative), '0');
     } else {
         rezultat = z.cifre.substr(0, static_cast<std::size_t>(pastrate));
         if (z.cifre[static_cast<std::size_t>(pastrate)] >= '5') {
             int i = pastrate - 1;
             for (; i >= 0 && rezultat[static_cast<std::size_t>(i)] == '9'; --i)
                 rezultat[static_cast<std::size_t>(i)] = '0';
-            if (i < 0) rezultat.insert(rezultat.begin(), '1');
-            else ++rezultat[static_cast<std::size_t>(i)];
+            if (i < 0)
+                rezultat.insert(rezultat.begin(), '1');
+            else
+                ++rezultat[static_cast<std::size_t>(i)];
         }
     }
     if (rezultat.size() <= static_cast<std::size_t>(zecimale))
@@ -75,7 +78,9 @@ std::string cifre_rotunjite(const Zecimal& z, int zecimale) {
     return rezultat;
 }
 
-bool e_substituent(char c) { return c == '0' || c == '#'; }
+bool e_substituent(char c) {
+    return c == '0' || c == '#';
+}
 
 }  // namespace
 
@@ -133,8 +138,10 @@ std::string format_numar(double numar, std::string_view model) {
             stanga.insert(stanga.begin(), c);
             continue;
         }
-        if (ramase > 0) stanga.insert(stanga.begin(), intregi[--ramase]);
-        else if (c == '0') stanga.insert(stanga.begin(), '0');
+        if (ramase > 0)
+            stanga.insert(stanga.begin(), intregi[--ramase]);
+        else if (c == '0')
+            stanga.insert(stanga.begin(), '0');
     }
     if (ramase > 0) {
         // The literals before the first placeholder are all in the text, so

@@ -9,11 +9,13 @@
 namespace olmera {
 
 namespace {
-constexpr int candidati = 6000;       // steps after the starting rate
+constexpr int candidati = 6000;        // steps after the starting rate
 constexpr double pas_grila = 0.00003;  // grid step, per month
-constexpr int plati_irr = 12;         // flows 0..11 go to IRR, entry 12 stays 0
+constexpr int plati_irr = 12;          // flows 0..11 go to IRR, entry 12 stays 0
 
-bool foloseste_irr(double per) { return !(per >= 12 || per <= 2); }
+bool foloseste_irr(double per) {
+    return !(per >= 12 || per <= 2);
+}
 
 // The last step shared by every search: a monthly rate compounded over 12 months.
 std::optional<double> anualizat(double s) {

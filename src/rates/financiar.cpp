@@ -18,7 +18,7 @@ namespace {
 
 // npv as a function of the rate, with its derivative, for the solvers.
 class Van {
-public:
+  public:
     explicit Van(std::span<const double> values) : values_(values) {}
     double operator()(double rate) const { return npv(rate, values_); }
     double derivative(double rate) const {
@@ -30,7 +30,7 @@ public:
         return suma;
     }
 
-private:
+  private:
     std::span<const double> values_;
 };
 
@@ -55,7 +55,8 @@ std::optional<double> newton(const Van& f, double start) {
         const double urmator = r - y / d;
         if (!(urmator > -1) || !std::isfinite(urmator)) return std::nullopt;
         // Converged once the step no longer moves the rate beyond rounding.
-        if (std::fabs(urmator - r) <= 4 * std::numeric_limits<double>::epsilon() * std::fabs(urmator))
+        if (std::fabs(urmator - r) <=
+            4 * std::numeric_limits<double>::epsilon() * std::fabs(urmator))
             return urmator;
         r = urmator;
     }
@@ -65,7 +66,7 @@ std::optional<double> newton(const Van& f, double start) {
 // Falls back to bracketing when Newton wanders off: finds a sign change on a
 // ladder of rates above -1, then narrows it to the last bit.
 std::optional<double> incadrare(const Van& f) {
-    static constexpr double treapta[] = {-0.999, -0.99, -0.9, -0.5, -0.2, 0,   0.05, 0.1,  0.2,
+    static constexpr double treapta[] = {-0.999, -0.99, -0.9, -0.5, -0.2, 0,   0.05, 0.1, 0.2,
                                          0.5,    1,     2,    5,    10,   100, 1e3,  1e4};
     double a = treapta[0];
     double fa = f(a);

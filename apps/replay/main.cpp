@@ -1,0 +1,91 @@
+// olmera-replay: starts the simulator as the window does, replays what a user
+// does, line by line, and prints what the window shows.
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <variant>
+
+#include "core/fereastra_memorie.hpp"
+#include "core/instantaneu.hpp"
+#include "core/script.hpp"
+#include "core/simulator.hpp"
+#include "vedere.hpp"
+
+#ifndef OLMERA_VERSION
+#define OLMERA_VERSION "0"
+#endif
+
+namespace {
+
+constexpr int cod_script_gresit = 2;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{
+        "Replays what a user does to the Olmera simulator window and prints what the window "
+        "shows.\nThe window starts as the real one does (start-up, two cycles); every message box "
+        "is answered with OK."};
+    app.set_version_flag("--version", std::string("olmera-replay ") + OLMERA_VERSION);
+    bool json = false;
+    bool grafic = false;
+    std::string cale = "-";
+    app.add_flag("--json", json, "print one JSON object per view (JSON Lines)");
+    app.add_flag("--schedule", grafic, "add the repayment schedule to the JSON");
+    app.add_option("SCRIPT", cale, "the script; standard input when absent or -");
+    app.footer(
+        "Script: one action per line; blank lines and lines starting with # are skipped.\n"
+        "  set C TEXT        the whole text of input box C becomes TEXT\n"
+        "  type C TEXT       TEXT typed one character at a time\n"
+        "  backspace C [N]   the last character removed, N times (default 1)\n"
+        "  select cbasig I   the user picks item I (0 to 3)\n"
+        "  edit cbasig TEXT  the user types TEXT into the list's text field\n"
+        "  click C           the user clicks check box C (Check1 or Check2)\n"
+        "  show              prints the window (it is printed at the end too)\n"
+        "Input boxes: vn ar ad tbvp tbavans tbdurcred tbdob.\n"
+        "Exit status: 0 done, 2 a bad or unreadable script (nothing is run).");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
+    }
+
+    std::ifstream fisier;
+    std::istream* in = &std::cin;
+    if (cale != "-") {
+        fisier.open(cale);
+        if (!fisier) {
+            std::cerr << "olmera-replay: cannot read the script '" << cale << "'\n";
+            return cod_script_gresit;
+        }
+        in = &fisier;
+    }
+    auto citit = olmera::citeste_script(*in);
+    if (const auto* eroare = std::get_if<olmera::EroareScript>(&citit)) {
+        if (eroare->linie == 0)
+            std::cerr << "olmera-replay: " << eroare->mesaj << '\n';
+        else
+            std::cerr << "line " << eroare->linie << ": " << eroare->mesaj << '\n';
+        return cod_script_gresit;
+    }
+
+    olmera::FereastraMemorie fereastra;
+    olmera::Simulator simulator(fereastra);
+    simulator.Form_Load();
+
+    const auto arata = [&] {
+        if (json)
+            std::cout << olmera::vedere_json(fereastra, simulator, grafic) << '\n';
+        else
+            std::cout << olmera::vedere_text(fereastra, simulator) << '\n';
+    };
+    for (const auto& actiune : std::get<std::vector<olmera::Actiune>>(citit)) {
+        if (actiune.verb == olmera::Verb::show)
+            arata();
+        else
+            olmera::executa(actiune, fereastra);
+    }
+    arata();
+    return 0;
+}

@@ -1,0 +1,97 @@
+#include "vedere.hpp"
+
+#include <sstream>
+
+#include "core/instantaneu.hpp"
+
+namespace olmera {
+
+std::string vedere_json(const FereastraMemorie& w, const Simulator& sim, bool grafic) {
+    nlohmann::ordered_json j;
+    j["title"] = w.title();
+    j["cycles"] = sim.cicluri();
+    auto mesaje = nlohmann::ordered_json::array();
+    for (const auto& m : w.mesaje()) mesaje.push_back({{"text", m.text}, {"title", m.titlu}});
+    j["messages"] = mesaje;
+    j["controls"] = controale_json(w);
+    j["state"] = stare_json(sim.stare());
+    if (grafic) j["schedule"] = grafic_json(sim.stare());
+    // Invalid UTF-8 typed into a box is shown replaced, never refused.
+    return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+namespace {
+
+using C = Control;
+
+// Line breaks inside a caption continue on the next line, indented.
+std::string pe_randuri(const std::string& text, const std::string& indent) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            out += "\n" + indent;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// Named too: the two notice frames share the caption "Eroare".
+bool cadru(std::ostream& o, const FereastraMemorie& w, C c) {
+    o << descriere(c).nume << " [" << w.text(c) << "]";
+    if (!w.visible(c)) o << " (ascuns)";
+    o << '\n';
+    return w.visible(c);
+}
+
+// A box or result label with the caption that names it.
+void rand(std::ostream& o, const FereastraMemorie& w, C c, std::string_view unitate = "") {
+    const auto& d = descriere(c);
+    std::string eticheta = w.text(*d.eticheta);
+    if (!w.text(c).empty()) eticheta.resize(std::max<std::size_t>(eticheta.size() + 1, 24), ' ');
+    o << "  " << eticheta << w.text(c);
+    if (!unitate.empty() && !w.text(c).empty()) o << ' ' << unitate;
+    if (!w.visible(c)) o << " (ascuns)";
+    o << '\n';
+}
+
+}  // namespace
+
+std::string vedere_text(const FereastraMemorie& w, const Simulator& sim) {
+    std::ostringstream o;
+    o << w.title() << " - " << w.text(C::Label1) << '\n';
+    o << "  (" << (w.value(C::Check1) == 1 ? 'x' : ' ') << ") " << w.text(C::Check1) << "   ("
+      << (w.value(C::Check2) == 1 ? 'x' : ' ') << ") " << w.text(C::Check2) << '\n';
+    cadru(o, w, C::Frame1);
+    rand(o, w, C::vn, "RON");
+    rand(o, w, C::ar, "RON");
+    rand(o, w, C::ad, "RON");
+    rand(o, w, C::tbratakelm, "RON");
+    rand(o, w, C::bnr);
+    rand(o, w, C::tbsumacc, "RON");
+    cadru(o, w, C::Frame2);
+    rand(o, w, C::tbvp, "RON");
+    rand(o, w, C::tbavans, "RON");
+    rand(o, w, C::cbasig);
+    rand(o, w, C::tbdurcred, "LUNI");
+    rand(o, w, C::tbdob);
+    cadru(o, w, C::Frame3);
+    rand(o, w, C::lbdobaferenta, "RON");
+    rand(o, w, C::lbdae);
+    cadru(o, w, C::Frame4);
+    rand(o, w, C::lbrata, "RON");
+    rand(o, w, C::lbasig, "RON");
+    rand(o, w, C::lbcomisgest, "RON");
+    // The notices cover the result frames; their texts matter only when shown.
+    if (cadru(o, w, C::Frame6))
+        o << "  " << w.text(C::Label22) << '\n' << "  " << w.text(C::Label23) << '\n';
+    if (cadru(o, w, C::Eroare) && w.visible(C::Label10))
+        o << "  " << pe_randuri(w.text(C::Label10), "  ") << '\n';
+    o << "cicluri: " << sim.cicluri() << '\n';
+    for (const auto& m : w.mesaje()) o << "mesaj [" << m.titlu << "] " << m.text << '\n';
+    return o.str();
+}
+
+}  // namespace olmera

@@ -1,0 +1,18 @@
+// The two ways the replay prints a window: JSON Lines and a readable view.
+#pragma once
+
+#include <string>
+
+#include "core/fereastra_memorie.hpp"
+#include "core/simulator.hpp"
+
+namespace olmera {
+
+// One line: title, cycles, messages, every control and every number of the state
+// (and the schedule when asked).
+std::string vedere_json(const FereastraMemorie& fereastra, const Simulator& simulator, bool grafic);
+
+// The window's captions with their values, frame by frame; hidden frames marked.
+std::string vedere_text(const FereastraMemorie& fereastra, const Simulator& simulator);
+
+}  // namespace olmera

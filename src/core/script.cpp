@@ -1,0 +1,171 @@
+#include "core/script.hpp"
+
+#include <charconv>
+#include <optional>
+#include <string_view>
+
+namespace olmera {
+
+namespace {
+
+bool e_caseta_de_intrare(Control c) {
+    switch (c) {
+        case Control::vn:
+        case Control::ar:
+        case Control::ad:
+        case Control::tbvp:
+        case Control::tbavans:
+        case Control::tbdurcred:
+        case Control::tbdob:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::optional<Verb> verb_dupa_nume(std::string_view v) {
+    if (v == "set") return Verb::set;
+    if (v == "type") return Verb::type;
+    if (v == "backspace") return Verb::backspace;
+    if (v == "select") return Verb::select;
+    if (v == "edit") return Verb::edit;
+    if (v == "click") return Verb::click;
+    if (v == "show") return Verb::show;
+    return std::nullopt;
+}
+
+std::optional<int> intreg_natural(std::string_view t) {
+    int n = 0;
+    if (t.empty() || t.size() > 9) return std::nullopt;
+    const auto [capat, eroare] = std::from_chars(t.data(), t.data() + t.size(), n);
+    if (eroare != std::errc{} || capat != t.data() + t.size() || n < 0) return std::nullopt;
+    return n;
+}
+
+// What the control must be for the verb, in words, or empty when it fits.
+std::string_view nepotrivire(Verb v, Control c) {
+    switch (v) {
+        case Verb::set:
+        case Verb::type:
+        case Verb::backspace:
+            return e_caseta_de_intrare(c)
+                       ? ""
+                       : "an input text box (vn ar ad tbvp tbavans tbdurcred tbdob)";
+        case Verb::select:
+        case Verb::edit:
+            return c == Control::cbasig ? "" : "the combo box cbasig";
+        case Verb::click:
+            return c == Control::Check1 || c == Control::Check2 ? ""
+                                                                : "a check box (Check1 Check2)";
+        case Verb::show:
+            return "";
+    }
+    return "";
+}
+
+// One line, already known not to be blank or a comment.
+std::variant<Actiune, std::string> citeste_linie(std::string_view linie) {
+    Actiune a;
+    const std::size_t blanc = linie.find(' ');
+    const std::string_view nume_verb = linie.substr(0, blanc);
+    const auto verb = verb_dupa_nume(nume_verb);
+    if (!verb) return "unknown verb '" + std::string(nume_verb) + "'";
+    a.verb = *verb;
+    if (a.verb == Verb::show) {
+        if (blanc != std::string_view::npos) return std::string("show takes no control");
+        return a;
+    }
+    if (blanc == std::string_view::npos) return std::string(nume_verb) + " needs a control";
+
+    const std::string_view rest = linie.substr(blanc + 1);
+    const std::size_t blanc2 = rest.find(' ');
+    const std::string_view nume_control = rest.substr(0, blanc2);
+    const std::optional<std::string_view> argument =
+        blanc2 == std::string_view::npos ? std::nullopt : std::optional(rest.substr(blanc2 + 1));
+    const auto control = control_dupa_nume(nume_control);
+    if (!control) return "unknown control '" + std::string(nume_control) + "'";
+    a.control = *control;
+    if (const auto cerut = nepotrivire(a.verb, a.control); !cerut.empty())
+        return std::string(nume_verb) + " is not for " + std::string(nume_control) + ": it needs " +
+               std::string(cerut);
+
+    switch (a.verb) {
+        case Verb::set:
+        case Verb::type:
+        case Verb::edit:
+            a.argument = argument.value_or("");
+            break;
+        case Verb::backspace:
+            if (argument) {
+                const auto n = intreg_natural(*argument);
+                if (!n)
+                    return "backspace count must be a whole number, not '" +
+                           std::string(*argument) + "'";
+                a.numar = *n;
+            }
+            break;
+        case Verb::select: {
+            if (!argument) return std::string("select needs an item index (0 to 3)");
+            const auto n = intreg_natural(*argument);
+            if (!n || *n > 3)
+                return "select needs an item index (0 to 3), not '" + std::string(*argument) + "'";
+            a.numar = *n;
+            break;
+        }
+        case Verb::click:
+            if (argument) return std::string("click takes no argument");
+            break;
+        case Verb::show:
+            break;
+    }
+    return a;
+}
+
+}  // namespace
+
+std::variant<std::vector<Actiune>, EroareScript> citeste_script(std::istream& in) {
+    std::vector<Actiune> actiuni;
+    std::string linie;
+    int numar = 0;
+    while (std::getline(in, linie)) {
+        ++numar;
+        if (!linie.empty() && linie.back() == '\r') linie.pop_back();
+        if (linie.find_first_not_of(" \t") == std::string::npos || linie.front() == '#') continue;
+        auto rezultat = citeste_linie(linie);
+        if (auto* eroare = std::get_if<std::string>(&rezultat))
+            return EroareScript{numar, std::move(*eroare)};
+        auto& a = std::get<Actiune>(rezultat);
+        a.linie = numar;
+        actiuni.push_back(std::move(a));
+    }
+    if (in.bad()) return EroareScript{0, "the script could not be read"};
+    return actiuni;
+}
+
+void executa(const Actiune& a, Utilizator& u) {
+    switch (a.verb) {
+        case Verb::set:
+            u.scrie(a.control, a.argument);
+            break;
+        case Verb::type:
+            u.tasteaza(a.control, a.argument);
+            break;
+        case Verb::backspace:
+            for (int i = 0; i < a.numar; ++i)
+                if (!u.sterge_inapoi(a.control)) break;  // an empty box stops the count
+            break;
+        case Verb::select:
+            u.alege(a.control, a.numar);
+            break;
+        case Verb::edit:
+            u.editeaza(a.control, a.argument);
+            break;
+        case Verb::click:
+            u.apasa(a.control);
+            break;
+        case Verb::show:
+            break;
+    }
+}
+
+}  // namespace olmera
