@@ -1,6 +1,8 @@
 #include "rates/dae.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "numeric/conversii.hpp"
@@ -22,6 +24,52 @@ std::optional<double> anualizat(double s) {
     const auto p = putere(1 + s, 12);
     if (!p || !std::isfinite(*p - 1)) return std::nullopt;
     return *p - 1;
+}
+
+// The candidate monthly rates: from r0, each the previous plus one step (a
+// running sum, so both searches see the very same doubles).
+void rate_grila(double r0, std::span<double> rate) {
+    rate[0] = r0;
+    for (int j = 1; j <= candidati; ++j) rate[j] = rate[j - 1] + pas_grila;
+}
+
+// The smallest absolute npv, by strict comparison from candidate 0; exact
+// ties add their rates together; a minimum only at the starting rate selects
+// nothing and gives 0.
+std::optional<double> dupa_grila(std::span<const double> rate, std::span<const double> valori) {
+    double m = valori[0];
+    for (int j = 1; j <= candidati; ++j)
+        if (m > valori[j]) m = valori[j];
+    if (!std::isfinite(m)) return std::nullopt;
+    double s = 0;
+    for (int j = 1; j <= candidati; ++j) s += valori[j] == m ? rate[j] : 0;
+    return anualizat(s);
+}
+
+// |npv| of `n` candidate rates by Horner's scheme in each discount factor.
+// The loops run across candidates, so they vectorise; a block of candidates
+// stays in the first-level cache while every flow passes over it. Plain
+// multiplications and additions in the same order whatever the width, so the
+// AVX2 and the baseline versions give the very same doubles.
+constexpr int bloc_candidati = 512;
+
+__attribute__((target_clones("avx2", "default"))) void npv_bloc(const double* flux, int ultim,
+                                                                const double* rate, double* valori,
+                                                                int n) {
+    double v[bloc_candidati];
+    double suma[bloc_candidati];
+#pragma omp simd
+    for (int k = 0; k < n; ++k) {
+        v[k] = 1 / (1 + rate[k]);
+        suma[k] = flux[ultim];
+    }
+    for (int i = ultim - 1; i >= 0; --i) {
+        const double c = flux[i];
+#pragma omp simd
+        for (int k = 0; k < n; ++k) suma[k] = suma[k] * v[k] + c;
+    }
+#pragma omp simd
+    for (int k = 0; k < n; ++k) valori[k] = std::fabs(suma[k] * v[k]);
 }
 
 std::optional<double> prin_irr(const FluxNumerar& flux) {
@@ -60,29 +108,32 @@ std::optional<double> dae_ok_referinta(double cs, double DOB, double per, const 
     // Short credits take IRR; the grid would be searched for nothing.
     if (foloseste_irr(per)) return prin_irr(*flux);
 
-    const double r0 = per != 0 ? DOB / 12 : 0;
     std::vector<double> rate(candidati + 1);
     std::vector<double> valori(candidati + 1);
-    rate[0] = r0;
-    valori[0] = std::fabs(npv(r0, *flux));
-    for (int j = 1; j <= candidati; ++j) {
-        rate[j] = rate[j - 1] + pas_grila;
-        valori[j] = std::fabs(npv(rate[j], *flux));
-    }
-    double m = valori[0];
-    for (int j = 1; j <= candidati; ++j)
-        if (m > valori[j]) m = valori[j];
-    if (!std::isfinite(m)) return std::nullopt;
-
-    // Exact ties add their rates together; a minimum only at the starting
-    // rate selects nothing and gives 0.
-    double s = 0;
-    for (int j = 1; j <= candidati; ++j) s += valori[j] == m ? rate[j] : 0;
-    return anualizat(s);
+    rate_grila(per != 0 ? DOB / 12 : 0, rate);
+    for (int j = 0; j <= candidati; ++j) valori[j] = std::fabs(npv(rate[j], *flux));
+    return dupa_grila(rate, valori);
 }
 
 std::optional<double> dae_ok(double cs, double DOB, double per, const Grafic& grafic) {
-    return dae_ok_referinta(cs, DOB, per, grafic);
+    const auto flux = flux_dae(cs, per, grafic);
+    if (!flux) return std::nullopt;
+    if (foloseste_irr(per)) return prin_irr(*flux);
+
+    // Trailing zero flows add exactly nothing to any npv: stop at the last payment.
+    int ultim = plati_maxime;
+    while (ultim > 0 && (*flux)[static_cast<std::size_t>(ultim)] == 0) --ultim;
+
+    // Same candidates as the reference, the same running sum.
+    std::array<double, candidati + 1> rate;
+    rate_grila(per != 0 ? DOB / 12 : 0, rate);
+
+    std::array<double, candidati + 1> valori;
+    for (int inceput = 0; inceput <= candidati; inceput += bloc_candidati) {
+        const int n = std::min(bloc_candidati, candidati + 1 - inceput);
+        npv_bloc(flux->data(), ultim, &rate[inceput], &valori[inceput], n);
+    }
+    return dupa_grila(rate, valori);
 }
 
 }  // namespace olmera

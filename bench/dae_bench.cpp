@@ -1,0 +1,25 @@
+// The DAE: the grid search is the costliest step of every keystroke.
+#include <benchmark/benchmark.h>
+
+#include "oferte.hpp"
+#include "rates/dae.hpp"
+
+namespace {
+
+template <auto Dae>
+void dae(benchmark::State& st) {
+    const auto o = olmera::bench::oferta(static_cast<double>(st.range(0)));
+    for (auto _ : st) benchmark::DoNotOptimize(Dae(o.cs, o.dobanda, o.durata, o.grafic));
+}
+
+void BM_dae_ok(benchmark::State& st) {
+    dae<olmera::dae_ok>(st);
+}
+void BM_dae_ok_referinta(benchmark::State& st) {
+    dae<olmera::dae_ok_referinta>(st);
+}
+
+}  // namespace
+
+BENCHMARK(BM_dae_ok)->Arg(12)->Arg(24)->Arg(60)->Arg(120)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_dae_ok_referinta)->Arg(12)->Arg(24)->Arg(60)->Arg(120)->Unit(benchmark::kMicrosecond);
