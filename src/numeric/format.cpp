@@ -1,6 +1,6 @@
+#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -21,8 +21,10 @@ struct Zecimal {
 };
 
 Zecimal zecimal(double numar) {
+    // to_chars, unlike printf, ignores the locale: a decimal comma never gets in.
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.*e", cifre_semnificative - 1, numar);
+    const auto rezultat = std::to_chars(buf, buf + sizeof buf, numar, std::chars_format::scientific,
+                                        cifre_semnificative - 1);
     Zecimal z;
     const char* p = buf;
     if (*p == '-') {
@@ -31,7 +33,7 @@ Zecimal zecimal(double numar) {
     }
     for (; *p != 'e'; ++p)
         if (*p != '.') z.cifre += *p;
-    z.exponent = std::atoi(p + 1);
+    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), rezultat.ptr, z.exponent);
     return z;
 }
 
