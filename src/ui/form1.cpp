@@ -84,6 +84,13 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     setFixedSize(latime_client / twips_pe_pixel, inaltime_client / twips_pe_pixel);
     setWindowIcon(icoana_olmera());
     setFont(font_din(detaliu::implicit));
+    // A frame's caption sits on its border, over the line, as the form was drawn.
+    // Frames are opaque to the top edge, so that a notice frame hides the
+    // results it lies over.
+    setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px;"
+        " background-color: palette(window); background-clip: margin; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
 
     // The table lists containers before what they hold, and the notice frames
     // after the result frames, so creating in its order also stacks them right.

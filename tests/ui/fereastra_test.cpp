@@ -100,6 +100,7 @@ class FereastraTest : public QObject {
     void contract();
     void window();
     void stacking();
+    void covering();
     void tab_order();
     void startup();
     void typing_data();
@@ -247,6 +248,36 @@ void FereastraTest::stacking() {
     b.fereastra.set_visible(C::Eroare, true);
     QCOMPARE(cadrul_de_la(stanga), QStringLiteral("Eroare"));
     QCOMPARE(cadrul_de_la(dreapta), QStringLiteral("Eroare"));
+}
+
+// What a shown notice frame covers stays out of sight, whatever the results say.
+void FereastraTest::covering() {
+    Banc b;
+    Form1& f = b.fereastra;
+    const auto imagine = [&](Control cadru) {
+        return f.grab(f.widget(cadru)->geometry()).toImage();
+    };
+    const auto schimba_rezultatele = [&](const char* text) {
+        for (Control c : {C::lbdobaferenta, C::lbdae, C::lbrata, C::lbcomisgest})
+            f.set_caption(c, text);
+    };
+    // Uncovered, the results show through: the comparisons below can tell.
+    QImage inainte = imagine(C::Frame3);
+    schimba_rezultatele("8888.88");
+    QVERIFY(imagine(C::Frame3) != inainte);
+
+    f.set_visible(C::Frame6, true);
+    inainte = imagine(C::Frame6);
+    const QImage dreapta = imagine(C::Frame4);
+    schimba_rezultatele("1.11");
+    QCOMPARE(imagine(C::Frame6), inainte);
+    QVERIFY(imagine(C::Frame4) != dreapta);
+
+    f.set_visible(C::Frame6, false);
+    f.set_visible(C::Eroare, true);
+    inainte = imagine(C::Eroare);
+    schimba_rezultatele("2222.22");
+    QCOMPARE(imagine(C::Eroare), inainte);
 }
 
 // Tab from the income box walks the boxes, the list and the pair in the keyboard order.
