@@ -46,7 +46,10 @@ std::string forma_exponentiala(const Zecimal& z) {
     const std::string c = fara_zerouri_finale(z.cifre);
     std::string text = z.negativ ? "-" : "";
     text += c[0];
-    if (c.size() > 1) text += "." + c.substr(1);
+    if (c.size() > 1) {
+        text += '.';
+        text.append(c, 1);
+    }
     char exp[8];
     std::snprintf(exp, sizeof exp, "E%+03d", z.exponent);
     return text + exp;
@@ -59,10 +62,10 @@ std::string cifre_rotunjite(const Zecimal& z, int zecimale) {
     const int pastrate = z.exponent + zecimale + 1;  // digits at or above 10^-zecimale
     std::string rezultat;
     if (pastrate <= 0) {
-        rezultat = (pastrate == 0 && z.cifre[0] >= '5') ? "1" : "0";
+        rezultat.assign(1, (pastrate == 0 && z.cifre[0] >= '5') ? '1' : '0');
     } else if (pastrate >= cifre_semnificative) {
-        rezultat =
-            z.cifre + std::string(static_cast<std::size_t>(pastrate - cifre_semnificative), '0');
+        rezultat = z.cifre;
+        rezultat.append(static_cast<std::size_t>(pastrate - cifre_semnificative), '0');
     } else {
         rezultat = z.cifre.substr(0, static_cast<std::size_t>(pastrate));
         if (z.cifre[static_cast<std::size_t>(pastrate)] >= '5') {
