@@ -20,9 +20,7 @@ namespace {
 
 constexpr int cod_script_gresit = 2;
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int ruleaza(int argc, char** argv) {
     CLI::App app{
         "Replays what a user does to the Olmera simulator window and prints what the window "
         "shows.\nThe window starts as the real one does (start-up, two cycles); every message box "
@@ -88,4 +86,18 @@ int main(int argc, char** argv) {
     }
     arata();
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Nothing should throw past the replay; if anything does, say so instead of aborting.
+    try {
+        return ruleaza(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "olmera-replay: " << e.what() << '\n';
+    } catch (...) {
+        std::cerr << "olmera-replay: unexpected failure\n";
+    }
+    return 1;
 }

@@ -10,9 +10,9 @@ namespace olmera {
 
 // One line: title, cycles, messages, every control and every number of the state
 // (and the schedule when asked).
-std::string vedere_json(const FereastraMemorie& fereastra, const Simulator& simulator, bool grafic);
+std::string vedere_json(const FereastraMemorie& w, const Simulator& sim, bool grafic);
 
 // The window's captions with their values, frame by frame; hidden frames marked.
-std::string vedere_text(const FereastraMemorie& fereastra, const Simulator& simulator);
+std::string vedere_text(const FereastraMemorie& w, const Simulator& sim);
 
 }  // namespace olmera

@@ -11,7 +11,7 @@ namespace olmera {
 
 // Every control by name, with its kind, its text or caption, its own
 // visibility flag and what else its kind has (check value, list items and index).
-nlohmann::ordered_json controale_json(const Fereastra& fereastra);
+nlohmann::ordered_json controale_json(const Fereastra& w);
 
 // Every number of the state record but the schedule; a value that is not finite is null.
 nlohmann::ordered_json stare_json(const Stare& stare);

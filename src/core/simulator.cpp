@@ -18,6 +18,14 @@ using C = Control;
 
 constexpr double durata_nepermisa = 550;  // above it the duration is replaced, with a message box
 constexpr char cr = '\r';
+
+// A percentage as the window shows it; a figure that cannot be had shows
+// nothing at all rather than a bare percent sign.
+std::string procent(double fractie, std::string_view model, std::string_view semn) {
+    std::string text = format_numar(fractie * 100, model);
+    if (!text.empty()) text += semn;
+    return text;
+}
 }  // namespace
 
 Simulator::Simulator(Fereastra& fereastra) : fereastra_(fereastra) {
@@ -106,7 +114,7 @@ void Simulator::calcule() {
     }
     s.suma_credit = valcredit(s.val_produs, s.cota_acordare, s.val_avans);
     s.dobanda = cota_reducere(s.durata, s.suma_credit);
-    w.set_text(C::tbdob, format_numar(s.dobanda * 100, " 0.00") + "%");
+    w.set_text(C::tbdob, procent(s.dobanda, " 0.00", "%"));
 
     // Insurance.
     const int optiune = std::clamp(w.list_index(C::cbasig), -1, 4);
@@ -157,7 +165,7 @@ void Simulator::calcule() {
 
     double indice = 0;
     if (s.venit != 0) indice = INDBNR(s.venit, s.alte_rate, s.rata_totala, s.alte_datorii);
-    w.set_text(C::bnr, format_numar(indice * 100, "0.00") + "  %");
+    w.set_text(C::bnr, procent(indice, "0.00", "  %"));
 
     s.suma_max = sumacccomsold(s.venit, s.dobanda, s.cota_acordare, s.durata, indice, s.cota_asig,
                                s.alte_rate, s.alte_datorii, s.cota_gest, s.credit_max);
@@ -181,7 +189,7 @@ void Simulator::calcule() {
         // An unavailable DAE keeps the previous one in the state and shows nothing.
         if (const auto dae = dae_ok(s.val_produs - s.val_avans, s.dobanda, s.durata, s.grafic)) {
             s.dae = *dae;
-            if (s.val_produs > 100) text_dae = format_numar(s.dae * 100, "0.00") + " %";
+            if (s.val_produs > 100) text_dae = procent(s.dae, "0.00", " %");
         }
     }
     w.set_caption(C::lbdae, text_dae);

@@ -34,6 +34,10 @@ Zecimal zecimal(double numar) {
     for (; *p != 'e'; ++p)
         if (*p != '.') z.cifre += *p;
     std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), rezultat.ptr, z.exponent);
+    // Next to the largest double, rounding up to 15 digits would write a number
+    // no double can hold; the digit below keeps the text readable back.
+    constexpr std::string_view cel_mai_mare = "179769313486231";
+    if (z.exponent == 308 && z.cifre > cel_mai_mare) z.cifre = cel_mai_mare;
     return z;
 }
 
