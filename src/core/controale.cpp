@@ -4,7 +4,7 @@ namespace olmera {
 
 static_assert(
     [] {
-        for (std::size_t i = 0; i < controale.size(); ++i)
+        for (std::size_t i = 0; i < numar_controale; ++i)
             if (static_cast<std::size_t>(controale[i].id) != i) return false;
         return true;
     }(),

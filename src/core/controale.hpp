@@ -137,7 +137,8 @@ inline constexpr auto F = Tip::frame;
 inline constexpr std::optional<Control> fereastra{};
 
 constexpr DescriereControl control(C id, std::string_view n, Tip tip, std::optional<C> p,
-                                   Geometrie g, std::string_view t, Font f, Aliniere a, int tab) {
+                                   Geometrie g, std::string_view t, const Font& f, Aliniere a,
+                                   int tab) {
     DescriereControl d{};
     d.id = id;
     d.nume = n;
@@ -151,7 +152,7 @@ constexpr DescriereControl control(C id, std::string_view n, Tip tip, std::optio
     return d;
 }
 constexpr DescriereControl eticheta(C id, std::string_view n, std::optional<C> p, Geometrie g,
-                                    std::string_view t, Font f, Aliniere a, int tab) {
+                                    std::string_view t, const Font& f, Aliniere a, int tab) {
     return control(id, n, L, p, g, t, f, a, tab);
 }
 constexpr DescriereControl unitate(C id, std::string_view n, C p, Geometrie g, int tab,
@@ -174,8 +175,8 @@ constexpr DescriereControl cadru(C id, std::string_view n, Geometrie g, std::str
                                  int tab) {
     return control(id, n, F, fereastra, g, t, implicit, S, tab);
 }
-constexpr DescriereControl rezultat(C id, std::string_view n, C p, Geometrie g, Font f, int tab,
-                                    C et) {
+constexpr DescriereControl rezultat(C id, std::string_view n, C p, Geometrie g, const Font& f,
+                                    int tab, C et) {
     DescriereControl d = control(id, n, L, p, g, "", f, Z, tab);
     d.eticheta = et;
     return d;
