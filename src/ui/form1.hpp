@@ -30,8 +30,7 @@ class Form1 : public QWidget, public Fereastra {
     using AfisareMesaj = std::function<void(const QString& text, const QString& titlu)>;
     void la_mesaj(AfisareMesaj afisare) { afisare_mesaj_ = std::move(afisare); }
 
-    // cppcheck-suppress CastIntegerToAddressAtReturn ; it returns an element of an array of
-    // pointers
+    // cppcheck-suppress CastIntegerToAddressAtReturn ; an element of an array of pointers
     QWidget* widget(Control c) const { return widgeturi_[static_cast<std::size_t>(c)]; }
 
     void set_title(std::string_view titlu) override;
