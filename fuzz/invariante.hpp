@@ -200,7 +200,7 @@ class Paznic {
         std::vector<std::string> gresit = verifica();
         const long noi = sim_.cicluri() - cicluri;
         const std::size_t mesaje_noi = w_.mesaje().size() - mesaje;
-        if (cere_ciclu && noi == 0) gresit.push_back("the change ran no cycle");
+        if (cere_ciclu && noi == 0) gresit.emplace_back("the change ran no cycle");
         if (mesaje_noi > 1)
             gresit.push_back(std::to_string(mesaje_noi) + " message boxes for one event");
         // Only the duration's hard limit nests a cycle, and it says so first.
@@ -237,25 +237,25 @@ class Paznic {
         // The product's limits: 6 to 60 months, at most 30000 RON financed.
         const bool invalide = s.durata > 60 || s.durata < 6 || s.val_produs - s.val_avans > 30000;
         if (w_.visible(C::Eroare) != invalide)
-            gresit.push_back(invalide ? "invalid inputs without the error frame"
-                                      : "the error frame over valid inputs");
+            gresit.emplace_back(invalide ? "invalid inputs without the error frame"
+                                         : "the error frame over valid inputs");
         if (w_.visible(C::Label10) != w_.visible(C::Eroare))
-            gresit.push_back("the error message and its frame disagree");
+            gresit.emplace_back("the error message and its frame disagree");
         if (w_.visible(C::Eroare) && w_.visible(C::Frame6))
-            gresit.push_back("the error frame and the refusal notice shown together");
+            gresit.emplace_back("the error frame and the refusal notice shown together");
         if (w_.visible(C::Eroare) && !w_.text(C::tbratakelm).empty())
-            gresit.push_back("an installment offered over invalid inputs");
+            gresit.emplace_back("an installment offered over invalid inputs");
         if (w_.visible(C::Label10)) {
             const std::string eroare = w_.text(C::Label10);
             if (eroare.empty() || eroare.size() > limita_eroare || arata_nenumar(eroare))
-                gresit.push_back("the error message is empty, too long or shows a non-number");
+                gresit.emplace_back("the error message is empty, too long or shows a non-number");
         }
 
         const int v1 = w_.value(C::Check1);
         const int v2 = w_.value(C::Check2);
         if (!((v1 == 1 && v2 == 0) || (v1 == 0 && v2 == 1)))
-            gresit.push_back("the payment pair is " + std::to_string(v1) + "/" +
-                             std::to_string(v2));
+            gresit.emplace_back("the payment pair is " + std::to_string(v1) + "/" +
+                                std::to_string(v2));
 
         for (const auto& f : rezultate) {
             if (f.control == C::tbdob && rata_scrisa_de_utilizator_) continue;
@@ -269,7 +269,7 @@ class Paznic {
         const auto& g = s.grafic;
         for (const auto* serie :
              {&g.dob_lunar, &g.gest_lunar, &g.asig_lunar, &g.princ_lunar, &g.sold_lunar})
-            if ((*serie)[0] != 0) gresit.push_back("month 0 of the schedule was written");
+            if ((*serie)[0] != 0) gresit.emplace_back("month 0 of the schedule was written");
         return gresit;
     }
 
