@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "exemplu.hpp"
 #include "formulas/asigurare.hpp"
 #include "formulas/credit.hpp"
 #include "formulas/grafic.hpp"
@@ -20,19 +21,11 @@
 #include "numeric/conversii.hpp"
 #include "rates/dobanda.hpp"
 #include "rates/financiar.hpp"
-
 namespace {
 
 using namespace olmera;
 
-// The reference figures are known to 10 significant digits.
-double zece_cifre(double valoare) {
-    return 5e-10 * std::fabs(valoare);
-}
-
-constexpr double dob_exemplu = 0.167;
-constexpr double gest_exemplu = 0.02;
-constexpr double asig_standard = 0.0044;
+using namespace olmera::exemplu;
 constexpr double pas_grila = 0.00003;
 const double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double inf = std::numeric_limits<double>::infinity();

@@ -10,25 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "exemplu.hpp"
 #include "formulas/asigurare.hpp"
 #include "formulas/credit.hpp"
 #include "formulas/grafic.hpp"
 #include "formulas/indatorare.hpp"
 #include "formulas/rata.hpp"
 #include "rates/dobanda.hpp"
-
 namespace {
 
 using namespace olmera;
 
-// The reference figures are known to 10 significant digits.
-double zece_cifre(double valoare) {
-    return 5e-10 * std::fabs(valoare);
-}
-
-constexpr double dob_exemplu = 0.167;
-constexpr double gest_exemplu = 0.02;
-constexpr double asig_standard = 0.0044;
+using namespace olmera::exemplu;
 
 // ---------------------------------------------------------------- schedule
 
