@@ -21,6 +21,7 @@
 #include "core/instantaneu.hpp"
 #include "core/script.hpp"
 #include "core/simulator.hpp"
+#include "invariante.hpp"
 #include "ui/form1.hpp"
 #include "utilizator_qt.hpp"
 
@@ -530,6 +531,19 @@ void FereastraTest::agreement_data() {
                                    "click Check2\nset tbdurcred 9\nclick Check2\nclick Check2\n";
     QTest::newRow("combo edit") << "type tbvp 2000\nselect cbasig 3\nedit cbasig Gold\n"
                                    "edit cbasig Optim\nselect cbasig 2\nedit cbasig\n";
+    // A sample of the bad inputs an agent may type or paste.
+    QTest::newRow("bad texts") << "type vn 1E400\ntype ar 1 200\ntype ad abc\ntype tbvp ..5\n"
+                                  "type tbavans 0x10\nbackspace tbdurcred 2\ntype tbdurcred 1D3\n"
+                                  "set vn NaN\nset tbvp \u0661\u0662\u0663\nset ar --5\n"
+                                  "set tbvp 1E-400\nset ad +-5\ntype tbvp 1E+\n";
+    QTest::newRow("bad durations") << "set vn 3000\ntype tbvp 1000\nbackspace tbdurcred 2\n"
+                                      "type tbdurcred -40000\nset tbdurcred 0.5\n"
+                                      "set tbdurcred 2.5\nset tbdurcred 120.5\n"
+                                      "set tbdurcred 550.01\nset tbdurcred 1e300\n"
+                                      "set tbdurcred -1e6\n";
+    QTest::newRow("bad amounts") << "set vn 3000\nset tbvp -500\nset tbvp 1e300\nset tbvp 0.01\n"
+                                    "set tbvp 100.5\nset tbavans 2000\nset vn 1e-310\n"
+                                    "set tbvp 1e308\n";
     QTest::newRow("pastes and rate box") << "set vn 2500\ntype tbdob 9\nset tbavans 200\n"
                                             "set tbvp 2600\nbackspace vn 4\nset ad 100\n"
                                             "set ad 100\n";
@@ -545,8 +559,14 @@ void FereastraTest::agreement() {
     Simulator in_memorie(memorie);
     in_memorie.Form_Load();
     Banc b;
+    // The in-memory side is watched event by event; the real window must then
+    // agree with it, so it keeps the same rules.
+    paza::Paznic paznic(memorie, in_memorie);
     for (const auto& a : actiuni) {
-        executa(a, memorie);
+        for (const auto& e : paza::evenimente(a)) {
+            const auto gresit = paznic.executa(e);
+            if (!gresit.empty()) QFAIL((paza::arata(e) + ": " + gresit.front()).c_str());
+        }
         executa(a, b.utilizator);
     }
     QCOMPARE(qs(controale_json(b.fereastra).dump(1)), qs(controale_json(memorie).dump(1)));
