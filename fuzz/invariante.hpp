@@ -146,17 +146,11 @@ inline std::string arata(const Actiune& a) {
 inline std::vector<Actiune> evenimente(const Actiune& a) {
     std::vector<Actiune> e;
     if (a.verb == Verb::type) {
-        // A keystroke is one character, which UTF-8 may spread over several bytes.
-        std::size_t i = 0;
-        while (i < a.argument.size()) {
-            std::size_t j = i + 1;
-            while (j < a.argument.size() &&
-                   (static_cast<unsigned char>(a.argument[j]) & 0xC0U) == 0x80U)
-                ++j;
+        for (std::size_t i = 0, j = 0; i < a.argument.size(); i = j) {
+            j = capat_caracter(a.argument, i);
             Actiune tasta = a;
             tasta.argument = a.argument.substr(i, j - i);
             e.push_back(std::move(tasta));
-            i = j;
         }
     } else if (a.verb == Verb::backspace) {
         for (int i = 0; i < a.numar; ++i) {

@@ -2,13 +2,6 @@
 
 namespace olmera {
 
-namespace {
-// A keystroke is one character, which UTF-8 may spread over several bytes.
-bool continuare_utf8(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U;
-}
-}  // namespace
-
 FereastraMemorie::FereastraMemorie() {
     for (const auto& d : controale) {
         auto& s = stare(d.id);
@@ -61,20 +54,18 @@ void FereastraMemorie::scrie(Control c, std::string_view text) {
 }
 
 void FereastraMemorie::tasteaza(Control c, std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        std::size_t j = i + 1;
-        while (j < text.size() && continuare_utf8(text[j])) ++j;
+    for (std::size_t i = 0, j = 0; i < text.size(); i = j) {
+        j = capat_caracter(text, i);
         set_text(c, stare(c).text + std::string(text.substr(i, j - i)));
-        i = j;
     }
 }
 
 bool FereastraMemorie::sterge_inapoi(Control c) {
     const auto& t = stare(c).text;
     if (t.empty()) return false;
-    std::size_t capat = t.size() - 1;
-    while (capat > 0 && continuare_utf8(t[capat])) --capat;
+    // The last character, however many bytes it takes.
+    std::size_t capat = 0;
+    for (std::size_t i = 0; i < t.size(); i = capat_caracter(t, i)) capat = i;
     set_text(c, t.substr(0, capat));
     return true;
 }

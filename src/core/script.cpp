@@ -142,6 +142,12 @@ std::variant<std::vector<Actiune>, EroareScript> citeste_script(std::istream& in
     return actiuni;
 }
 
+std::size_t capat_caracter(std::string_view text, std::size_t i) {
+    std::size_t j = i + 1;
+    while (j < text.size() && (static_cast<unsigned char>(text[j]) & 0xC0U) == 0x80U) ++j;
+    return j;
+}
+
 void executa(const Actiune& a, Utilizator& u) {
     switch (a.verb) {
         case Verb::set:
