@@ -2,8 +2,6 @@
 // in-memory window as a user would drive the real one.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -12,6 +10,7 @@
 #include "core/fereastra_memorie.hpp"
 #include "core/script.hpp"
 #include "core/simulator.hpp"
+#include "invariante.hpp"
 
 namespace olmera {
 namespace {
@@ -305,13 +304,6 @@ TEST_F(Ciclu, BackspaceRunsOneCycleAndEmptyReadsZero) {
     EXPECT_EQ(sim.stare().venit, 0);
 }
 
-bool arata_numar_stricat(const std::string& t) {
-    std::string mic = t;
-    std::transform(mic.begin(), mic.end(), mic.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return mic.find("nan") != std::string::npos || mic.find("inf") != std::string::npos;
-}
-
 TEST(CicluIntrariCiudate, NeverShowsABrokenNumber) {
     const std::vector<std::string> texte = {"1E400",  "-1E400", "1e308", "-1e308", "1e-320",
                                             "-40000", "-1e6",   "0.4",   "1e300",  "NaN"};
@@ -324,10 +316,9 @@ TEST(CicluIntrariCiudate, NeverShowsABrokenNumber) {
             w.scrie(C::vn, "3000");
             w.scrie(C::tbvp, "1000");
             w.scrie(intrare, t);
-            for (C rezultat : {C::tbdob, C::tbratakelm, C::bnr, C::tbsumacc, C::lbdobaferenta,
-                               C::lbdae, C::lbrata, C::lbasig, C::lbcomisgest, C::Label10}) {
-                EXPECT_FALSE(arata_numar_stricat(w.text(rezultat))) << descriere(rezultat).nume;
-            }
+            for (const auto& f : paza::rezultate)
+                EXPECT_FALSE(paza::arata_nenumar(w.text(f.control))) << descriere(f.control).nume;
+            EXPECT_FALSE(paza::arata_nenumar(w.text(C::Label10)));
             EXPECT_FALSE(w.visible(C::Eroare) && w.visible(C::Frame6));
         }
     }

@@ -64,8 +64,8 @@ bool FereastraMemorie::sterge_inapoi(Control c) {
     const auto& t = stare(c).text;
     if (t.empty()) return false;
     // The last character, however many bytes it takes.
-    std::size_t capat = 0;
-    for (std::size_t i = 0; i < t.size(); i = capat_caracter(t, i)) capat = i;
+    std::size_t capat = t.size() - 1;
+    while (capat > 0 && continuare_utf8(t[capat])) --capat;
     set_text(c, t.substr(0, capat));
     return true;
 }

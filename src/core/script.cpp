@@ -144,7 +144,7 @@ std::variant<std::vector<Actiune>, EroareScript> citeste_script(std::istream& in
 
 std::size_t capat_caracter(std::string_view text, std::size_t i) {
     std::size_t j = i + 1;
-    while (j < text.size() && (static_cast<unsigned char>(text[j]) & 0xC0U) == 0x80U) ++j;
+    while (j < text.size() && continuare_utf8(text[j])) ++j;
     return j;
 }
 

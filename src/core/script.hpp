@@ -42,8 +42,12 @@ class Utilizator {
     virtual void apasa(Control c) = 0;                            // clicks a check box
 };
 
-// A keystroke types one character, which UTF-8 may spread over several bytes:
-// the end of the character that starts at byte `i` of `text`.
+// A keystroke types one character, which UTF-8 may spread over several bytes.
+inline bool continuare_utf8(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U;
+}
+
+// The end of the character that starts at byte `i` of `text`.
 std::size_t capat_caracter(std::string_view text, std::size_t i);
 
 // Runs one action (show does nothing here: printing is the caller's).

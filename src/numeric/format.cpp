@@ -121,15 +121,9 @@ std::string format_numar(double numar, std::string_view model) {
     int zecimale = 0;
     for (char c : parte_zecimala) zecimale += e_substituent(c) ? 1 : 0;
 
-    std::string cifre = "0";
-    bool negativ = false;
-    if (numar != 0.0) {
-        const Zecimal z = zecimal(numar);
-        cifre = cifre_rotunjite(z, zecimale);
-        negativ = z.negativ;
-    } else {
-        cifre = std::string(static_cast<std::size_t>(zecimale) + 1, '0');
-    }
+    const Zecimal z = zecimal(numar);
+    const std::string cifre = cifre_rotunjite(z, zecimale);
+    bool negativ = z.negativ;
     const auto nr_zecimale = static_cast<std::size_t>(zecimale);
     std::string intregi = cifre.substr(0, cifre.size() - nr_zecimale);
     const std::string fractie = cifre.substr(cifre.size() - nr_zecimale);

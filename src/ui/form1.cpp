@@ -26,10 +26,6 @@ namespace {
 constexpr int twips_pe_pixel = 15;
 const QColor rosu_inchis(192, 0, 0);
 
-QString qs(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 QRect pixeli(const Geometrie& g) {
     return {g.left / twips_pe_pixel, g.top / twips_pe_pixel, g.width / twips_pe_pixel,
             g.height / twips_pe_pixel};

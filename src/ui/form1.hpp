@@ -20,6 +20,11 @@ class QLineEdit;
 
 namespace olmera {
 
+// The engine's texts are UTF-8.
+inline QString qs(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
 class Form1 : public QWidget, public Fereastra {
     Q_OBJECT
 

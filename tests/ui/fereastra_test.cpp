@@ -33,10 +33,6 @@ namespace {
 
 using C = Control;
 
-QString qs(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 QString nume(Control c) {
     return qs(descriere(c).nume);
 }

@@ -12,10 +12,6 @@ namespace olmera {
 
 namespace {
 
-QString qs(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 // The caret at the end, nothing selected: where a script's keys go.
 QLineEdit* caseta_la_capat(Form1& f, Control c) {
     auto* e = qobject_cast<QLineEdit*>(f.widget(c));
