@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/fereastra_memorie.hpp"
+#include "window/fereastra_memorie.hpp"
 #include "core/simulator.hpp"
 
 namespace {
@@ -14,10 +14,10 @@ void BM_calcule(benchmark::State& st) {
     olmera::FereastraMemorie w;
     olmera::Simulator sim(w);
     sim.Form_Load();
-    w.scrie(Control::vn, "3000");
+    w.set_text(Control::vn, "3000");
     w.alege(Control::cbasig, 1);
-    w.scrie(Control::tbvp, "1000");
-    w.scrie(Control::tbdurcred, std::to_string(st.range(0)));
+    w.set_text(Control::tbvp, "1000");
+    w.set_text(Control::tbdurcred, std::to_string(st.range(0)));
     for (auto _ : st) sim.calcule();
     st.SetLabel(w.visible(Control::Eroare) ? "invalid offer" : "valid offer");
 }

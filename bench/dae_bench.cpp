@@ -9,7 +9,8 @@ namespace {
 template <auto Dae>
 void dae(benchmark::State& st) {
     const auto o = olmera::bench::oferta(static_cast<double>(st.range(0)));
-    for (auto _ : st) benchmark::DoNotOptimize(Dae(o.cs, o.dobanda, o.durata, o.grafic));
+    const double cs = o.intrari.val_produs - o.intrari.val_avans;
+    for (auto _ : st) benchmark::DoNotOptimize(Dae(cs, o.dobanda, o.intrari.durata, o.grafic));
 }
 
 void BM_dae_ok(benchmark::State& st) {

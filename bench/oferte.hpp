@@ -1,27 +1,21 @@
-// Offers the benchmarks price: an income of 3000, Standard insurance.
+// Offers the benchmarks price: an income of 3000, goods of 1000, Standard
+// insurance, priced by the simulator's own calculation.
 #pragma once
 
-#include "formulas/grafic.hpp"
-#include "formulas/rata.hpp"
-#include "rates/dobanda.hpp"
+#include "core/calcul.hpp"
 
 namespace olmera::bench {
 
-struct Oferta {
-    double cs;
-    double dobanda;
-    double durata;
-    Grafic grafic;
-};
-
-// The schedule of a credit for goods of 1000 over `durata` months, as the cycle lays it out.
+// Beyond the tariff's bands the commission rate is the one kept from before:
+// here that of a long credit, as after typing over a 60-month offer.
 inline Oferta oferta(double durata) {
-    Oferta o{1000, 0, durata, {}};
-    const double suma_credit = 1100;
-    o.dobanda = cota_reducere(durata, suma_credit);
-    const double cota_gest = durata <= 12 ? 0.02 : 0.015;
-    calcratacomsold(suma_credit, o.dobanda, durata, cota_gest, 0.0044, o.grafic);
-    return o;
+    Intrari in;
+    in.venit = 3000;
+    in.val_produs = 1000;
+    in.durata = durata;
+    in.optiune_asigurare = 1;
+    const double gest = produs_olmera.tarif.gest_lung;
+    return calculeaza_oferta(in, produs_olmera, {.cota_gest_dd = gest, .cota_gest = gest});
 }
 
 }  // namespace olmera::bench

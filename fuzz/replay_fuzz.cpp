@@ -11,8 +11,8 @@
 #include <variant>
 #include <vector>
 
-#include "core/fereastra_memorie.hpp"
-#include "core/script.hpp"
+#include "window/fereastra_memorie.hpp"
+#include "replay/script.hpp"
 #include "core/simulator.hpp"
 #include "invariante.hpp"
 

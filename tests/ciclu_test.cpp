@@ -7,10 +7,10 @@
 #include <variant>
 #include <vector>
 
-#include "core/fereastra_memorie.hpp"
-#include "core/script.hpp"
 #include "core/simulator.hpp"
 #include "invariante.hpp"
+#include "replay/script.hpp"
+#include "window/fereastra_memorie.hpp"
 
 namespace olmera {
 namespace {
@@ -26,7 +26,8 @@ std::vector<Actiune> actiuni(const std::string& script) {
 }
 
 void ruleaza(const std::string& script, FereastraMemorie& w) {
-    for (const auto& a : actiuni(script)) executa(a, w);
+    UtilizatorMemorie u(w);
+    for (const auto& a : actiuni(script)) executa(a, u);
 }
 
 // A started simulator; scripts use the replay language.
@@ -115,7 +116,7 @@ TEST_F(Ciclu, HardLimitStartsJustAbove550) {
         FereastraMemorie f;
         Simulator s(f);
         s.Form_Load();
-        f.scrie(C::tbdurcred, durata);
+        f.set_text(C::tbdurcred, durata);
         EXPECT_EQ(f.mesaje().size(), mesaje);
         EXPECT_EQ(f.text(C::tbdurcred), ramas);
         EXPECT_EQ(f.visible(C::Eroare), eroare);
@@ -313,9 +314,9 @@ TEST(CicluIntrariCiudate, NeverShowsABrokenNumber) {
             FereastraMemorie w;
             Simulator sim(w);
             sim.Form_Load();
-            w.scrie(C::vn, "3000");
-            w.scrie(C::tbvp, "1000");
-            w.scrie(intrare, t);
+            w.set_text(C::vn, "3000");
+            w.set_text(C::tbvp, "1000");
+            w.set_text(intrare, t);
             for (const auto& f : paza::rezultate)
                 EXPECT_FALSE(paza::arata_nenumar(w.text(f.control))) << descriere(f.control).nume;
             EXPECT_FALSE(paza::arata_nenumar(w.text(C::Label10)));

@@ -68,7 +68,12 @@ TEST_P(DaeRapid, SelectsTheSameRateAsThePlainSearch) {
     int aproape_egale = 0;
     for (int i = 0; i < oferte_pe_parte; ++i) {
         const Oferta o = oferta_aleatoare(gen);
-        calcratacomsold(o.valcr, o.DOB, o.per, o.gest, o.asig, grafic);
+        calcratacomsold({.valcr = o.valcr,
+                         .DOB = o.DOB,
+                         .DURCRED = o.per,
+                         .cota_gest = o.gest,
+                         .cota_asig = o.asig},
+                        grafic);
         const auto rapid = dae_ok(o.cs, o.DOB, o.per, grafic);
         const auto simplu = dae_ok_referinta(o.cs, o.DOB, o.per, grafic);
         SCOPED_TRACE(::testing::Message()

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/produs.hpp"
 #include "exemplu.hpp"
 #include "formulas/asigurare.hpp"
 #include "formulas/credit.hpp"
@@ -19,8 +20,8 @@
 #include "formulas/indatorare.hpp"
 #include "formulas/rata.hpp"
 #include "numeric/conversii.hpp"
-#include "rates/dobanda.hpp"
 #include "rates/financiar.hpp"
+#include "rates/tarif.hpp"
 namespace {
 
 using namespace olmera;
@@ -47,7 +48,12 @@ double anual(double lunar) {
 class ExampleOffer : public ::testing::Test {
   protected:
     double oferta(double per, double valcr = 1100) {
-        return calcratacomsold(valcr, dob_exemplu, per, gest_exemplu, asig_standard, g);
+        return calcratacomsold({.valcr = valcr,
+                                .DOB = dob_exemplu,
+                                .DURCRED = per,
+                                .cota_gest = gest_exemplu,
+                                .cota_asig = asig_standard},
+                               g);
     }
     std::optional<double> dae(double per, double cs = 1000) {
         return dae_ok(cs, dob_exemplu, per, g);
@@ -365,14 +371,28 @@ TEST(ExampleOfferEndToEnd, ThousandOverTwelveMonthsWithStandardInsurance) {
     const CoteAsigurare cote{0.0044, 0.0064, 0.0084};
 
     const double suma_credit = valcredit(val_produs, cota_acordare, val_avans);
-    const double dobanda = cota_reducere(durata, suma_credit);
+    const double dobanda = cota_reducere(durata, suma_credit, produs_olmera.tarif);
     const double cota_asig = procent_asig(1, cote).value_or(0);
     const double suma_gest = calccomgestsold(suma_credit, cota_gest);
     Grafic g{};
-    const double rata = calcratacomsold(suma_credit, dobanda, durata, cota_gest, cota_asig, g);
+    const double rata = calcratacomsold({.valcr = suma_credit,
+                                         .DOB = dobanda,
+                                         .DURCRED = durata,
+                                         .cota_gest = cota_gest,
+                                         .cota_asig = cota_asig},
+                                        g);
     const double indice = INDBNR(venit, alte_rate, rata, alte_datorii);
-    const double suma_max = sumacccomsold(venit, dobanda, cota_acordare, durata, indice, cota_asig,
-                                          alte_rate, alte_datorii, cota_gest, credit_max);
+    const auto suma_max = sumacccomsold({.sal = venit,
+                                         .DOB = dobanda,
+                                         .comision = cota_acordare,
+                                         .per = durata,
+                                         .ibnr = indice,
+                                         .asi = cota_asig,
+                                         .arate = alte_rate,
+                                         .adat = alte_datorii,
+                                         .cl = cota_gest,
+                                         .credit_max = credit_max,
+                                         .limita_indatorare = 0.35});
     const double cost =
         DOBAFERENTA(rata, val_produs, durata) + (val_produs - val_avans) * cota_acordare;
     const double dae = dae_ok(val_produs - val_avans, dobanda, durata, g).value_or(0);
@@ -384,7 +404,7 @@ TEST(ExampleOfferEndToEnd, ThousandOverTwelveMonthsWithStandardInsurance) {
     EXPECT_EQ(format_numar(rata, "0.00"), "116.07");
     EXPECT_EQ(text_general(g.asig_lunar[1]), "4.84");
     EXPECT_EQ(format_numar(indice * 100, "0.00"), "3.87");
-    EXPECT_EQ(format_numar(suma_max + val_avans, "0.00"), "9851.28");
+    EXPECT_EQ(format_numar(suma_max.value() + val_avans, "0.00"), "9851.28");
     EXPECT_EQ(format_numar(cost, "0.00"), "392.79");
     EXPECT_EQ(format_numar(dae * 100, "0.00"), "80.28");
 }

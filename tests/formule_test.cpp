@@ -10,13 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "core/produs.hpp"
 #include "exemplu.hpp"
 #include "formulas/asigurare.hpp"
 #include "formulas/credit.hpp"
 #include "formulas/grafic.hpp"
 #include "formulas/indatorare.hpp"
 #include "formulas/rata.hpp"
-#include "rates/dobanda.hpp"
+#include "rates/tarif.hpp"
 namespace {
 
 using namespace olmera;
@@ -46,7 +47,12 @@ class Schedule : public ::testing::Test {
 };
 
 TEST_F(Schedule, TwelveMonthExampleOfferMonthByMonth) {
-    const double rata = calcratacomsold(1100, dob_exemplu, 12, gest_exemplu, asig_standard, g);
+    const double rata = calcratacomsold({.valcr = 1100,
+                                         .DOB = dob_exemplu,
+                                         .DURCRED = 12,
+                                         .cota_gest = gest_exemplu,
+                                         .cota_asig = asig_standard},
+                                        g);
     EXPECT_NEAR(rata, 116.0654685, zece_cifre(116.0654685));
 
     struct Luna {
@@ -95,8 +101,12 @@ TEST_F(Schedule, InstallmentAndTheMonthsItWrites) {
     for (const auto& c : cazuri) {
         SCOPED_TRACE(c.nume);
         umple(g, marcaj);
-        const double rata =
-            calcratacomsold(c.valcr, dob_exemplu, c.durata, gest_exemplu, c.cota_asig, g);
+        const double rata = calcratacomsold({.valcr = c.valcr,
+                                             .DOB = dob_exemplu,
+                                             .DURCRED = c.durata,
+                                             .cota_gest = gest_exemplu,
+                                             .cota_asig = c.cota_asig},
+                                            g);
         EXPECT_NEAR(rata, c.rata, zece_cifre(c.rata));
         for (auto* serie : serii(g)) {
             for (int m = 1; m <= c.ultima_luna; ++m)
@@ -109,30 +119,61 @@ TEST_F(Schedule, InstallmentAndTheMonthsItWrites) {
 TEST_F(Schedule, BalanceIsPaidOffAfterTheLastMonth) {
     for (double durata : {1.0, 6.0, 12.0, 60.0}) {
         SCOPED_TRACE(durata);
-        calcratacomsold(1100, dob_exemplu, durata, gest_exemplu, asig_standard, g);
+        calcratacomsold({.valcr = 1100,
+                         .DOB = dob_exemplu,
+                         .DURCRED = durata,
+                         .cota_gest = gest_exemplu,
+                         .cota_asig = asig_standard},
+                        g);
         EXPECT_NEAR(g.sold_lunar[static_cast<int>(durata)], 0, 1e-9);
     }
 }
 
 TEST_F(Schedule, NoCreditWritesAScheduleOfZeros) {
-    EXPECT_EQ(calcratacomsold(0, dob_exemplu, 12, gest_exemplu, asig_standard, g), 0);
+    EXPECT_EQ(calcratacomsold({.valcr = 0,
+                               .DOB = dob_exemplu,
+                               .DURCRED = 12,
+                               .cota_gest = gest_exemplu,
+                               .cota_asig = asig_standard},
+                              g),
+              0);
     for (auto* serie : serii(g))
         for (int m = 1; m <= 12; ++m) EXPECT_EQ((*serie)[m], 0) << "month " << m;
 }
 
 TEST_F(Schedule, NoInsuranceChargesNoInsuranceInAnyMonth) {
-    calcratacomsold(1100, dob_exemplu, 12, gest_exemplu, 0, g);
+    calcratacomsold({.valcr = 1100,
+                     .DOB = dob_exemplu,
+                     .DURCRED = 12,
+                     .cota_gest = gest_exemplu,
+                     .cota_asig = 0},
+                    g);
     for (int m = 1; m <= 12; ++m) EXPECT_EQ(g.asig_lunar[m], 0) << "month " << m;
     EXPECT_NEAR(g.sold_lunar[12], 0, 1e-10);
 }
 
 TEST_F(Schedule, ShorterScheduleKeepsTheMonthsALongerOneWroteAbove) {
-    calcratacomsold(1100, dob_exemplu, 60, gest_exemplu, asig_standard, g);
+    calcratacomsold({.valcr = 1100,
+                     .DOB = dob_exemplu,
+                     .DURCRED = 60,
+                     .cota_gest = gest_exemplu,
+                     .cota_asig = asig_standard},
+                    g);
     const Grafic dupa_60 = g;
     Grafic proaspat{};
-    calcratacomsold(1100, dob_exemplu, 12, gest_exemplu, asig_standard, proaspat);
+    calcratacomsold({.valcr = 1100,
+                     .DOB = dob_exemplu,
+                     .DURCRED = 12,
+                     .cota_gest = gest_exemplu,
+                     .cota_asig = asig_standard},
+                    proaspat);
 
-    calcratacomsold(1100, dob_exemplu, 12, gest_exemplu, asig_standard, g);
+    calcratacomsold({.valcr = 1100,
+                     .DOB = dob_exemplu,
+                     .DURCRED = 12,
+                     .cota_gest = gest_exemplu,
+                     .cota_asig = asig_standard},
+                    g);
     const std::array<const Grafic::Serie*, 5> acum = {&g.dob_lunar, &g.gest_lunar, &g.asig_lunar,
                                                       &g.princ_lunar, &g.sold_lunar};
     const std::array<const Grafic::Serie*, 5> vechi = {&dupa_60.dob_lunar, &dupa_60.gest_lunar,
@@ -165,8 +206,12 @@ TEST(ScheduleBound, DurationOfAMillionMonthsStopsAtMonth600) {
     p.inainte.fill(paza);
     p.dupa.fill(paza);
 
-    const double rata =
-        calcratacomsold(1100, dob_exemplu, 1e6, gest_exemplu, asig_standard, p.grafic);
+    const double rata = calcratacomsold({.valcr = 1100,
+                                         .DOB = dob_exemplu,
+                                         .DURCRED = 1e6,
+                                         .cota_gest = gest_exemplu,
+                                         .cota_asig = asig_standard},
+                                        p.grafic);
 
     // (1 + Rm)^1e6 is infinite: the installment is the interest-like charge
     // alone and the balance never falls.
@@ -206,7 +251,12 @@ TEST(ManagementCommission, RateTimesTheWholeCredit) {
     EXPECT_EQ(calccomgestsold(1100, 0), 0);
     // Same as the commission of month 1 of the schedule.
     Grafic g{};
-    calcratacomsold(1100, dob_exemplu, 12, 0.02, asig_standard, g);
+    calcratacomsold({.valcr = 1100,
+                     .DOB = dob_exemplu,
+                     .DURCRED = 12,
+                     .cota_gest = 0.02,
+                     .cota_asig = asig_standard},
+                    g);
     EXPECT_EQ(calccomgestsold(1100, 0.02), g.gest_lunar[1]);
 }
 
@@ -267,18 +317,27 @@ TEST(IndebtednessIndex, ReachesTheLimitExactly) {
 struct CazSuma {
     std::string nume;
     double sal, adat, arate, ibnr, comision;
-    double asteptat;
+    std::optional<double> asteptat;  // empty: refused
 };
 
-double suma_exemplu(const CazSuma& c) {
-    return sumacccomsold(c.sal, dob_exemplu, c.comision, 12, c.ibnr, asig_standard, c.arate, c.adat,
-                         gest_exemplu, 30000);
+std::optional<double> suma_exemplu(const CazSuma& c) {
+    return sumacccomsold({.sal = c.sal,
+                          .DOB = dob_exemplu,
+                          .comision = c.comision,
+                          .per = 12,
+                          .ibnr = c.ibnr,
+                          .asi = asig_standard,
+                          .arate = c.arate,
+                          .adat = c.adat,
+                          .cl = gest_exemplu,
+                          .credit_max = 30000,
+                          .limita_indatorare = 0.35});
 }
 
 TEST(MaximumSum, TwelveMonthOffers) {
     const std::vector<CazSuma> cazuri = {
         {"accepted", 3000, 0, 0, 0.1, 0, 9851.280215},
-        {"refused above the limit", 3000, 0, 0, 0.4, 0, -1},
+        {"refused above the limit", 3000, 0, 0, 0.4, 0, std::nullopt},
         {"cap wins over the index", 100000, 0, 0, 0.5, 0, 30000},
         {"cap reduced by the granting commission", 100000, 0, 0, 0.1, 0.25, 24000},
         {"no income", 0, 0, 0, 0, 0, -100},
@@ -288,15 +347,32 @@ TEST(MaximumSum, TwelveMonthOffers) {
     };
     for (const auto& c : cazuri) {
         SCOPED_TRACE(c.nume);
-        EXPECT_NEAR(suma_exemplu(c), c.asteptat, zece_cifre(c.asteptat));
+        const auto suma = suma_exemplu(c);
+        ASSERT_EQ(suma.has_value(), c.asteptat.has_value());
+        if (suma) {
+            EXPECT_NEAR(*suma, *c.asteptat, zece_cifre(*c.asteptat));
+        }
     }
+}
+
+// A computed maximum of exactly -1 RON is a maximum like any other, not a
+// refusal: the refusal is no longer a number the formula can also reach.
+TEST(MaximumSum, AComputedMinusOneIsNoRefusal) {
+    // X - 100 = -1 needs X = 99: the room in the income that prices a credit of 99.
+    const double Rm = ((gest_exemplu * 12 + dob_exemplu) + asig_standard * 12) / 12;
+    const double D = 1 - 1 / std::pow(Rm + 1, 12);
+    const double venit = 99 * (Rm / D) / 0.35;
+    CazSuma c{"", venit, 0, 0, 0.1, 0, {}};
+    const auto suma = suma_exemplu(c);
+    ASSERT_TRUE(suma.has_value());
+    EXPECT_NEAR(*suma, -1, 1e-9);
 }
 
 TEST(MaximumSum, IndexComputedAtTheLimitIsAccepted) {
     const double indice = INDBNR(1000, 200, 150, 0);
-    const double suma =
-        sumacccomsold(1000, dob_exemplu, 0, 12, indice, asig_standard, 200, 0, gest_exemplu, 30000);
-    EXPECT_NEAR(suma, 1321.611459, zece_cifre(1321.611459));
+    const auto suma = suma_exemplu({"", 1000, 0, 200, indice, 0, {}});
+    ASSERT_TRUE(suma.has_value());
+    EXPECT_NEAR(*suma, 1321.611459, zece_cifre(1321.611459));
 }
 
 TEST(MaximumSum, CreditEqualToTheCapIsNotCappedSoTheIndexDecides) {
@@ -304,11 +380,20 @@ TEST(MaximumSum, CreditEqualToTheCapIsNotCappedSoTheIndexDecides) {
     const double Rm = ((gest_exemplu * 12 + dob_exemplu) + asig_standard * 12) / 12;
     const double X = ((3000 * 0.35) / 1) / (Rm / (1 - 1 / std::pow(Rm + 1, 12)));
     auto suma = [&](double ibnr, double credit_max) {
-        return sumacccomsold(3000, dob_exemplu, 0, 12, ibnr, asig_standard, 0, 0, gest_exemplu,
-                             credit_max);
+        return sumacccomsold({.sal = 3000,
+                              .DOB = dob_exemplu,
+                              .comision = 0,
+                              .per = 12,
+                              .ibnr = ibnr,
+                              .asi = asig_standard,
+                              .arate = 0,
+                              .adat = 0,
+                              .cl = gest_exemplu,
+                              .credit_max = credit_max,
+                              .limita_indatorare = 0.35});
     };
-    EXPECT_EQ(suma(0.4, X), -1);
-    EXPECT_DOUBLE_EQ(suma(0.1, X), X - 100);
+    EXPECT_EQ(suma(0.4, X), std::nullopt);
+    EXPECT_DOUBLE_EQ(suma(0.1, X).value(), X - 100);
     const double sub = std::nextafter(X, 0.0);
     EXPECT_EQ(suma(0.4, sub), sub);
 }
@@ -328,7 +413,36 @@ TEST(InterestRate, ByDurationAndCreditValue) {
     };
     for (const auto& c : cazuri) {
         SCOPED_TRACE(testing::Message() << c.per << " months, credit " << c.suma_credit);
-        EXPECT_EQ(cota_reducere(c.per, c.suma_credit), c.asteptat);
+        EXPECT_EQ(cota_reducere(c.per, c.suma_credit, produs_olmera.tarif), c.asteptat);
+    }
+}
+
+// The commission rule shares the interest rule's bands; where it names no
+// rate the cycle keeps the previous one.
+TEST(ManagementCommissionRate, ByDurationAndCreditValue) {
+    struct Caz {
+        double per, suma_credit;
+        std::optional<double> asteptat;
+    };
+    const std::vector<Caz> cazuri = {
+        {6, 510, 0.02},
+        {12, 3000, 0.02},
+        {9, 1100, 0.02},
+        {6, 3000.01, 0.004},
+        {12, 30100, 0.004},
+        {6, 509.99, std::nullopt},
+        {12, 0, std::nullopt},
+        {12.01, 100, 0.015},
+        {60, 30100, 0.015},
+        {24, 0, 0.015},
+        {60.01, 1100, std::nullopt},
+        {5.99, 1100, std::nullopt},
+        {0, 1100, std::nullopt},
+        {-3, 1100, std::nullopt},
+    };
+    for (const auto& c : cazuri) {
+        SCOPED_TRACE(testing::Message() << c.per << " months, credit " << c.suma_credit);
+        EXPECT_EQ(cota_gestiune(c.per, c.suma_credit, produs_olmera.tarif), c.asteptat);
     }
 }
 

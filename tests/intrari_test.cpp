@@ -13,11 +13,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/fereastra_memorie.hpp"
-#include "core/script.hpp"
 #include "core/simulator.hpp"
 #include "invariante.hpp"
 #include "numeric/conversii.hpp"
+#include "replay/script.hpp"
+#include "window/fereastra_memorie.hpp"
 
 namespace olmera {
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/controale.hpp"
 #include "core/stare.hpp"
+#include "window/controale.hpp"
 
 namespace {
 

@@ -1,11 +1,8 @@
-// olmera: the simulator's window. The engine's start-up runs before the
-// window is first shown, so it opens with the offer of the second cycle.
+// olmera: the simulator's window.
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QTimer>
 
-#include "core/simulator.hpp"
-#include "ui/form1.hpp"
+#include "ui/aplicatie.hpp"
 
 #ifndef OLMERA_VERSION
 #define OLMERA_VERSION "0"
@@ -39,15 +36,7 @@ int citeste_argumente(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (const int stare = citeste_argumente(argc, argv); stare >= 0) return stare;
-    QApplication app(argc, argv);
-    QApplication::setWindowIcon(olmera::icoana_olmera());
-    olmera::Form1 fereastra;
-    olmera::Simulator simulator(fereastra);
-    simulator.Form_Load();
-    fereastra.show();
-    // For the start-up benchmark: close as soon as the window has been shown. (The
-    // slot named as text keeps the static analyser from seeing a leak in Qt's functor path.)
-    if (qEnvironmentVariableIsSet("OLMERA_EXIT_WHEN_SHOWN"))
-        QTimer::singleShot(0, &app, SLOT(quit()));
+    const QApplication app(argc, argv);
+    const olmera::Aplicatie aplicatie;
     return QApplication::exec();
 }

@@ -6,11 +6,11 @@
 #include <string>
 #include <variant>
 
-#include "core/fereastra_memorie.hpp"
-#include "core/instantaneu.hpp"
-#include "core/script.hpp"
 #include "core/simulator.hpp"
+#include "replay/script.hpp"
+#include "replay/utilizator.hpp"
 #include "vedere.hpp"
+#include "window/fereastra_memorie.hpp"
 
 #ifndef OLMERA_VERSION
 #define OLMERA_VERSION "0"
@@ -71,6 +71,7 @@ int ruleaza(int argc, char** argv) {
     olmera::FereastraMemorie fereastra;
     olmera::Simulator simulator(fereastra);
     simulator.Form_Load();
+    olmera::UtilizatorMemorie utilizator(fereastra);
 
     const auto arata = [&] {
         if (json)
@@ -82,7 +83,7 @@ int ruleaza(int argc, char** argv) {
         if (actiune.verb == olmera::Verb::show)
             arata();
         else
-            olmera::executa(actiune, fereastra);
+            olmera::executa(actiune, utilizator);
     }
     arata();
     return 0;

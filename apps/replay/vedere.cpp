@@ -2,7 +2,8 @@
 
 #include <sstream>
 
-#include "core/instantaneu.hpp"
+#include "replay/stare_json.hpp"
+#include "window/instantaneu.hpp"
 
 namespace olmera {
 

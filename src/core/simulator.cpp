@@ -3,20 +3,14 @@
 #include <algorithm>
 #include <string>
 
-#include "formulas/asigurare.hpp"
-#include "formulas/credit.hpp"
-#include "formulas/indatorare.hpp"
-#include "formulas/rata.hpp"
+#include "core/calcul.hpp"
 #include "numeric/conversii.hpp"
-#include "rates/dae.hpp"
-#include "rates/dobanda.hpp"
 
 namespace olmera {
 
 namespace {
 using C = Control;
 
-constexpr double durata_nepermisa = 550;  // above it the duration is replaced, with a message box
 constexpr char cr = '\r';
 
 // A percentage as the window shows it; a figure that cannot be had shows
@@ -39,23 +33,23 @@ Simulator::~Simulator() {
 void Simulator::Form_Load() {
     auto& w = fereastra_;
     auto& s = stare_;
+    const Produs& p = produs();
     w.set_title(titlu_fereastra);
     w.set_caption(C::Label1, "CREDIT OLMERA");
 
-    s.credit_max = 30000;
-    s.credit_min = 510;
-    s.durata_max = 60;
-    s.durata_min = 6;
-    s.comision_min = 0;
-    s.asig_standard = 0.0044;
-    s.asig_optim = 0.0064;
-    s.asig_senior = 0.0084;
+    s.credit_max = p.credit_max;
+    s.credit_min = p.credit_min;
+    s.durata_max = p.durata_max;
+    s.durata_min = p.durata_min;
+    s.comision_min = p.comision_min;
+    s.asig_standard = p.asigurare.asig_standard;
+    s.asig_optim = p.asigurare.asig_optim;
+    s.asig_senior = p.asigurare.asig_senior;
 
     w.set_visible(C::Frame6, false);
     w.set_visible(C::Label10, false);
 
-    for (const char* item : {"Fara Asigurare", "Standard", "Optim", "Senior"})
-        w.add_item(C::cbasig, item);
+    for (const auto item : p.optiuni_asigurare) w.add_item(C::cbasig, item);
     w.set_list_index(C::cbasig, 0);  // first cycle
 
     w.set_value(C::Check1, 1);
@@ -63,141 +57,108 @@ void Simulator::Form_Load() {
     w.set_text(C::tbdurcred, text_general(s.durata_max));  // second cycle
 }
 
-void Simulator::cota_gestiune() {
-    auto& s = stare_;
-    if (s.durata >= 6 && s.durata <= 12) {
-        if (s.suma_credit >= 510 && s.suma_credit <= 3000)
-            s.cota_gest_dd = 0.02;
-        else if (s.suma_credit > 3000)
-            s.cota_gest_dd = 0.004;
-    } else if (s.durata > 12 && s.durata <= 60) {
-        s.cota_gest_dd = 0.015;
-    }
-    // Otherwise the rate of the previous cycle stays.
-}
-
-void Simulator::metoda_plata() {
-    auto& s = stare_;
-    if (fereastra_.value(C::Check1) == 1)
-        s.cota_gest = s.cota_gest_dd;
-    else if (fereastra_.value(C::Check2) == 1)
-        s.cota_gest = s.cota_gest_num;
+Intrari Simulator::citeste_intrari() const {
+    const auto& w = fereastra_;
+    Intrari in;
+    in.venit = numar_din_text(w.text(C::vn));
+    in.alte_rate = numar_din_text(w.text(C::ar));
+    in.alte_datorii = numar_din_text(w.text(C::ad));
+    in.val_produs = numar_din_text(w.text(C::tbvp));
+    in.val_avans = numar_din_text(w.text(C::tbavans));
+    in.durata = numar_din_text(w.text(C::tbdurcred));
+    if (in.durata == 0) in.durata = 1;
+    in.optiune_asigurare = w.list_index(C::cbasig);
+    if (w.value(C::Check1) == 1)
+        in.metoda = MetodaPlata::debit_direct;
+    else if (w.value(C::Check2) == 1)
+        in.metoda = MetodaPlata::numerar;
+    else
+        in.metoda = MetodaPlata::niciuna;
+    return in;
 }
 
 void Simulator::calcule() {
     ++cicluri_;
-    auto& w = fereastra_;
-    auto& s = stare_;
-
-    // Inputs.
-    s.venit = numar_din_text(w.text(C::vn));
-    s.alte_rate = numar_din_text(w.text(C::ar));
-    s.alte_datorii = numar_din_text(w.text(C::ad));
-    s.val_produs = numar_din_text(w.text(C::tbvp));
-    s.val_avans = numar_din_text(w.text(C::tbavans));
-    s.durata = numar_din_text(w.text(C::tbdurcred));
-    if (s.durata == 0) s.durata = 1;
-
-    // Rates.
-    s.cota_acordare = 0;
-    s.suma_credit = valcredit(s.val_produs, s.cota_acordare, s.val_avans);
-    cota_gestiune();
-    s.cota_gest_num = s.cota_gest_dd;
-    metoda_plata();
-    s.dobanda = cota_reducere(s.durata, s.suma_credit);
-
-    // Hard limit on the duration: the box is rewritten, which runs a nested cycle.
-    if (s.durata > durata_nepermisa) {
-        w.message_box("Valoare nepermisa!", "EROARE");
-        w.set_text(C::tbdurcred, "60");
-        s.durata = 60;
+    Intrari intrari = citeste_intrari();
+    // Hard limit on the duration: the box is rewritten, which runs a nested
+    // cycle; this one then prices what the nested one left.
+    if (intrari.durata > produs().durata_nepermisa) {
+        fereastra_.message_box("Valoare nepermisa!", "EROARE");
+        fereastra_.set_text(C::tbdurcred, text_general(produs().durata_inlocuire));
+        intrari.durata = produs().durata_inlocuire;
     }
-    s.suma_credit = valcredit(s.val_produs, s.cota_acordare, s.val_avans);
-    s.dobanda = cota_reducere(s.durata, s.suma_credit);
-    w.set_text(C::tbdob, procent(s.dobanda, " 0.00", "%"));
+    oferta_ = calculeaza_oferta(intrari, produs(), pastrate());
+    afiseaza(oferta_);
+    actualizeaza_starea(oferta_);
+    if (dupa_ciclu_) dupa_ciclu_(stare_);
+}
 
-    // Insurance.
-    const int optiune = std::clamp(w.list_index(C::cbasig), -1, 4);
-    s.cota_asig = procent_asig(static_cast<std::int16_t>(optiune),
-                               {s.asig_standard, s.asig_optim, s.asig_senior})
-                      .value_or(0);
+// Every text in the order the window has always been written.
+void Simulator::afiseaza(const Oferta& o) {
+    auto& w = fereastra_;
+    w.set_text(C::tbdob, procent(o.dobanda, " 0.00", "%"));
     w.set_visible(C::Label10, false);
-
-    // Validation.
-    const double valoare_maxima = s.credit_max / (1 + s.cota_acordare);
-    const bool date_invalide = s.durata > s.durata_max || s.durata < s.durata_min ||
-                               s.val_produs - s.val_avans > valoare_maxima;
-    std::string mesaj_durata;
-    if (s.durata > s.durata_max)
-        mesaj_durata = "Durata creditului este prea mare (Perioada maxima - " +
-                       text_general(s.durata_max) + " LUNI)." + cr;
-    else if (s.durata < s.durata_min)
-        mesaj_durata = "Durata creditului este prea mica (Perioada minima - " +
-                       text_general(s.durata_min) + " LUNI)." + cr;
-    std::string mesaj_valoare;
-    if (s.val_produs - s.val_avans > valoare_maxima)
-        mesaj_valoare = "Valoare produs prea mare (nu trebuie sa depaseasca " +
-                        format_numar(valoare_maxima + s.val_avans, "## ###.00") + " RON)";
-    else if (s.val_produs - s.val_avans < s.credit_min - s.comision_min)
-        mesaj_valoare = "Valoare produs prea mica (Creditul minim este de " +
-                        text_general(s.credit_min) + " RON)";
-    if (date_invalide) {
+    if (o.date_invalide) {
         w.set_visible(C::Eroare, true);
         w.set_text(C::tbratakelm, "");
         w.set_visible(C::Label10, true);
-        w.set_caption(C::Label10, mesaj_durata + cr + mesaj_valoare);
+        std::string mesaj;
+        if (o.mesaj_durata) mesaj = *o.mesaj_durata + cr;
+        mesaj += cr;
+        if (o.mesaj_valoare) mesaj += *o.mesaj_valoare;
+        w.set_caption(C::Label10, mesaj);
     } else {
         w.set_visible(C::Eroare, false);
         w.set_visible(C::Label10, false);
     }
 
-    // Payment method again: a nested cycle may have changed the commission rate.
-    metoda_plata();
-
-    // The offer.
-    s.suma_gest = calccomgestsold(s.suma_credit, s.cota_gest);
-    w.set_caption(C::lbcomisgest, format_numar(s.suma_gest, "0.00"));
-    s.rata_baza =
-        calcratacomsold(s.suma_credit, s.dobanda, s.durata, s.cota_gest, s.cota_asig, s.grafic);
-    w.set_caption(C::lbasig, text_general(s.grafic.asig_lunar[1]));
-    w.set_caption(C::lbrata, format_numar(s.rata_baza, "0.00"));
-    s.rata_totala = s.rata_baza;
-
-    double indice = 0;
-    if (s.venit != 0) indice = INDBNR(s.venit, s.alte_rate, s.rata_totala, s.alte_datorii);
-    w.set_text(C::bnr, procent(indice, "0.00", "  %"));
-
-    s.suma_max = sumacccomsold(s.venit, s.dobanda, s.cota_acordare, s.durata, indice, s.cota_asig,
-                               s.alte_rate, s.alte_datorii, s.cota_gest, s.credit_max);
-    const bool refuzat = s.suma_max == -1;
-    if (refuzat)
+    w.set_caption(C::lbcomisgest, format_numar(o.suma_gest, "0.00"));
+    w.set_caption(C::lbasig, text_general(o.asigurare_luna1()));
+    w.set_caption(C::lbrata, format_numar(o.rata_baza, "0.00"));
+    w.set_text(C::bnr, procent(o.indice, "0.00", "  %"));
+    if (o.refuzat())
         w.set_text(C::tbsumacc, "REFUZAT");
-    else if (s.venit != 0)
-        w.set_text(C::tbsumacc, format_numar(s.suma_max + s.val_avans, "0.00"));
+    else if (o.valoare_maxima)
+        w.set_text(C::tbsumacc, format_numar(*o.valoare_maxima, "0.00"));
     else
         w.set_text(C::tbsumacc, "");  // no income: no maximum belongs to the inputs on screen
-
-    if (!date_invalide) w.set_text(C::tbratakelm, format_numar(s.rata_totala, "0.00"));
-
-    w.set_caption(C::lbdobaferenta,
-                  format_numar(DOBAFERENTA(s.rata_totala, s.val_produs, s.durata) +
-                                   (s.val_produs - s.val_avans) * s.cota_acordare,
-                               "0.00"));
-
-    std::string text_dae;
-    if (s.rata_totala > 0 && s.val_produs != 0) {
-        // An unavailable DAE keeps the previous one in the state and shows nothing.
-        if (const auto dae = dae_ok(s.val_produs - s.val_avans, s.dobanda, s.durata, s.grafic)) {
-            s.dae = *dae;
-            if (s.val_produs > 100) text_dae = procent(s.dae, "0.00", " %");
-        }
-    }
-    w.set_caption(C::lbdae, text_dae);
-
+    if (o.rata_totala) w.set_text(C::tbratakelm, format_numar(*o.rata_totala, "0.00"));
+    w.set_caption(C::lbdobaferenta, format_numar(o.cost_total, "0.00"));
+    w.set_caption(C::lbdae, o.dae ? procent(*o.dae, "0.00", " %") : "");
     w.set_visible(C::Frame6, false);
-    if (refuzat && !date_invalide) w.set_visible(C::Frame6, true);
+    if (o.aviz_supraindatorare) w.set_visible(C::Frame6, true);
+}
 
-    if (dupa_ciclu_) dupa_ciclu_(s);
+// The state record keeps the legacy's values: the refusal as -1, the last DAE
+// that could be computed, and every schedule month ever written.
+void Simulator::actualizeaza_starea(const Oferta& o) {
+    auto& s = stare_;
+    const Intrari& in = o.intrari;
+    s.venit = in.venit;
+    s.alte_rate = in.alte_rate;
+    s.alte_datorii = in.alte_datorii;
+    s.val_produs = in.val_produs;
+    s.val_avans = in.val_avans;
+    s.durata = in.durata;
+    s.cota_acordare = produs().cota_acordare;
+    s.suma_credit = o.suma_credit;
+    s.cota_gest_dd = o.cota_gest_dd;
+    s.cota_gest_num = o.cota_gest_dd;
+    s.cota_gest = o.cota_gest;
+    s.dobanda = o.dobanda;
+    s.cota_asig = o.cota_asig;
+    s.suma_gest = o.suma_gest;
+    s.rata_baza = o.rata_baza;
+    s.rata_totala = o.rata_baza;
+    s.suma_max = o.suma_max.value_or(-1);
+    if (o.dae_calculata) s.dae = *o.dae_calculata;
+    const auto luni = static_cast<std::ptrdiff_t>(o.luni) + 1;
+    for (auto [din, in_stare] : {std::pair{&o.grafic.dob_lunar, &s.grafic.dob_lunar},
+                                 std::pair{&o.grafic.gest_lunar, &s.grafic.gest_lunar},
+                                 std::pair{&o.grafic.asig_lunar, &s.grafic.asig_lunar},
+                                 std::pair{&o.grafic.princ_lunar, &s.grafic.princ_lunar},
+                                 std::pair{&o.grafic.sold_lunar, &s.grafic.sold_lunar}})
+        std::copy(din->begin() + 1, din->begin() + luni, in_stare->begin() + 1);
 }
 
 void Simulator::Check1_Click() {

@@ -4,8 +4,10 @@
 
 #include <functional>
 
-#include "core/fereastra.hpp"
+#include "core/oferta.hpp"
+#include "core/produs.hpp"
 #include "core/stare.hpp"
+#include "window/fereastra.hpp"
 
 namespace olmera {
 
@@ -19,7 +21,7 @@ class Simulator : public Evenimente {
     // The window's load handler: once, before the window is first shown.
     void Form_Load();
 
-    // One calculation cycle: reads every input, writes every result.
+    // One calculation cycle: reads the inputs, prices the offer, shows it.
     void calcule();
 
     void vn_Change() { calcule(); }
@@ -37,16 +39,23 @@ class Simulator : public Evenimente {
     void clic(Control c) override;
 
     const Stare& stare() const { return stare_; }
+    // The offer the window shows: that of the last finished cycle.
+    const Oferta& oferta() const { return oferta_; }
+    // What the next offer carries over from the state, for pricing variants of it.
+    Pastrate pastrate() const { return {stare_.cota_gest_dd, stare_.cota_gest}; }
+    const Produs& produs() const { return produs_olmera; }
     long cicluri() const { return cicluri_; }
     // Called at the end of every cycle; tests watch the cycles through it.
     void la_fiecare_ciclu(std::function<void(const Stare&)> f) { dupa_ciclu_ = std::move(f); }
 
   private:
-    void metoda_plata();
-    void cota_gestiune();
+    Intrari citeste_intrari() const;
+    void afiseaza(const Oferta& o);
+    void actualizeaza_starea(const Oferta& o);
 
     Fereastra& fereastra_;
     Stare stare_;
+    Oferta oferta_;
     long cicluri_ = 0;
     std::function<void(const Stare&)> dupa_ciclu_;
 };

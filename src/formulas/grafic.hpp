@@ -18,4 +18,12 @@ struct Grafic {
     Serie sold_lunar{};   // balance after month m
 };
 
+// How many months the schedule of a duration holds: month 1 always, then
+// every whole month m with m <= DURCRED, at most 600.
+inline int luni_scrise(double DURCRED) {
+    if (!(DURCRED >= 2)) return 1;  // a NaN duration too
+    if (DURCRED >= luna_maxima) return luna_maxima;
+    return static_cast<int>(DURCRED);
+}
+
 }  // namespace olmera

@@ -6,24 +6,19 @@
 
 namespace olmera {
 
-namespace {
-constexpr double limita_indatorare = 0.35;
-}  // namespace
-
 double INDBNR(double vn, double Td, double rkelm, double tad) {
     if (vn == 0 || vn == tad) return 0;
     return std::fabs((Td + rkelm) / (vn - tad));
 }
 
-double sumacccomsold(double sal, double DOB, double comision, double per, double ibnr, double asi,
-                     double arate, double adat, double cl, double credit_max) {
-    const double Rm = ((cl * 12 + DOB) + asi * 12) / 12;
-    const double D = 1 - 1 / std::pow(Rm + 1, per);
-    const double A = ((sal - adat) * limita_indatorare) - arate;
+std::optional<double> sumacccomsold(const ParametriSumaMaxima& p) {
+    const double Rm = ((p.cl * 12 + p.DOB) + p.asi * 12) / 12;
+    const double D = 1 - 1 / std::pow(Rm + 1, p.per);
+    const double A = ((p.sal - p.adat) * p.limita_indatorare) - p.arate;
     double X = 0;
-    if (sal != 0) X = (A / (comision + 1)) / (Rm / D);
-    if (credit_max / (comision + 1) < X) return credit_max / (comision + 1);
-    if (ibnr > limita_indatorare) return -1;
+    if (p.sal != 0) X = (A / (p.comision + 1)) / (Rm / D);
+    if (p.credit_max / (p.comision + 1) < X) return p.credit_max / (p.comision + 1);
+    if (p.ibnr > p.limita_indatorare) return std::nullopt;
     return X - suma_fixa_credit;
 }
 

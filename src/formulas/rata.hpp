@@ -5,11 +5,19 @@
 
 namespace olmera {
 
+// What the installment is priced on; named, so that no two rates can be swapped.
+struct ParametriRata {
+    double valcr;      // credit value, RON
+    double DOB;        // annual interest rate, fraction
+    double DURCRED;    // duration, months (may carry a fraction)
+    double cota_gest;  // monthly management-commission rate on the balance
+    double cota_asig;  // monthly insurance rate on the balance
+};
+
 // Annuity at one combined monthly rate that charges interest (30/360), the
-// management commission `cota_gest` and the insurance `cota_asig` on the
-// outstanding balance. Rewrites months 1 to DURCRED of `grafic` (month 1
-// always, at most month 600) and leaves the months above as they were.
-double calcratacomsold(double valcr, double DOB, double DURCRED, double cota_gest, double cota_asig,
-                       Grafic& grafic);
+// management commission and the insurance on the outstanding balance.
+// Rewrites months 1 to luni_scrise(DURCRED) of `grafic` and leaves the months
+// above as they were.
+double calcratacomsold(const ParametriRata& p, Grafic& grafic);
 
 }  // namespace olmera

@@ -94,8 +94,9 @@ std::optional<FluxNumerar> flux_dae(double cs, double per, const Grafic& g) {
     if (!n || *n > plati_maxime) return std::nullopt;
     FluxNumerar flux{};
     flux[0] = cs;
-    // The schedule writes month 1 always and month m while m <= per.
-    for (int i = 1; i <= *n && (i == 1 || i <= per); ++i)
+    // Only the months the schedule of this offer wrote.
+    const int scrise = luni_scrise(per);
+    for (int i = 1; i <= *n && i <= scrise; ++i)
         flux[i] = -((g.gest_lunar[i] + g.dob_lunar[i]) + g.princ_lunar[i]);
     for (double f : flux)
         if (!std::isfinite(f)) return std::nullopt;

@@ -88,8 +88,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
         " background-color: palette(window); background-clip: margin; }"
         "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
 
-    // The table lists containers before what they hold, and the notice frames
-    // after the result frames, so creating in its order also stacks them right.
+    // The table lists containers before what they hold. The notice frames
+    // must cover the result frames they lie over, whatever their place in
+    // the table: they are raised above their siblings.
     for (const auto& d : controale) widgeturi_[static_cast<std::size_t>(d.id)] = creeaza(d);
     widget(Control::Frame6)->raise();
     widget(Control::Eroare)->raise();

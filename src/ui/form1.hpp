@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/fereastra.hpp"
+#include "window/fereastra.hpp"
 
 class QCheckBox;
 class QComboBox;

@@ -17,9 +17,9 @@
 #include <sstream>
 #include <variant>
 
-#include "core/fereastra_memorie.hpp"
-#include "core/instantaneu.hpp"
-#include "core/script.hpp"
+#include "window/fereastra_memorie.hpp"
+#include "window/instantaneu.hpp"
+#include "replay/script.hpp"
 #include "core/simulator.hpp"
 #include "invariante.hpp"
 #include "ui/form1.hpp"

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "core/script.hpp"
+#include "replay/script.hpp"
 #include "ui/form1.hpp"
 
 namespace olmera {

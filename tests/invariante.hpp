@@ -1,6 +1,6 @@
 // What must hold after every single user event, whatever was typed: shared by
-// the bad-input table test and the replay fuzzer, so both hold the window to
-// the same rules.
+// the bad-input table test, the window tests and the replay fuzzer, so all
+// hold the window to the same rules.
 #pragma once
 
 #include <algorithm>
@@ -12,10 +12,12 @@
 #include <utility>
 #include <vector>
 
-#include "core/fereastra_memorie.hpp"
-#include "core/script.hpp"
 #include "core/simulator.hpp"
 #include "numeric/conversii.hpp"
+#include "replay/script.hpp"
+#include "replay/utf8.hpp"
+#include "replay/utilizator.hpp"
+#include "window/fereastra_memorie.hpp"
 
 namespace olmera::paza {
 
@@ -170,7 +172,7 @@ class Paznic {
   public:
     // Takes over the simulator's end-of-cycle callback.
     Paznic(FereastraMemorie& w, Simulator& sim)
-        : w_(w), sim_(sim), cicluri_terminate_(sim.cicluri()) {
+        : w_(w), utilizator_(w), sim_(sim), cicluri_terminate_(sim.cicluri()) {
         sim_.la_fiecare_ciclu([this](const Stare&) {
             ++cicluri_terminate_;
             rata_scrisa_de_utilizator_ = false;  // every cycle rewrites the rate box
@@ -189,7 +191,7 @@ class Paznic {
             (a.verb == Verb::set || a.verb == Verb::type || a.verb == Verb::backspace))
             rata_scrisa_de_utilizator_ = true;
 
-        olmera::executa(a, w_);
+        olmera::executa(a, utilizator_);
 
         std::vector<std::string> gresit = verifica();
         const long noi = sim_.cicluri() - cicluri;
@@ -289,6 +291,7 @@ class Paznic {
     }
 
     FereastraMemorie& w_;
+    UtilizatorMemorie utilizator_;
     Simulator& sim_;
     long cicluri_terminate_;
     bool rata_scrisa_de_utilizator_ = false;

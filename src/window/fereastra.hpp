@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/controale.hpp"
+#include "window/controale.hpp"
 
 namespace olmera {
 

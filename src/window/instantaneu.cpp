@@ -1,6 +1,5 @@
-#include "core/instantaneu.hpp"
+#include "window/instantaneu.hpp"
 
-#include <cmath>
 #include <string>
 
 namespace olmera {
@@ -23,11 +22,6 @@ const char* nume_tip(Tip t) {
             return "picture";
     }
     return "";
-}
-
-nlohmann::ordered_json numar(double x) {
-    if (!std::isfinite(x)) return nullptr;
-    return x;
 }
 
 }  // namespace
@@ -65,26 +59,6 @@ nlohmann::ordered_json controale_json(const Fereastra& w) {
         toate[std::string(d.nume)] = c;
     }
     return toate;
-}
-
-nlohmann::ordered_json stare_json(const Stare& s) {
-    nlohmann::ordered_json j = nlohmann::ordered_json::object();
-    for (const auto& [nume, camp] : campuri_stare) j[std::string(nume)] = numar(s.*camp);
-    return j;
-}
-
-nlohmann::ordered_json grafic_json(const Stare& s) {
-    nlohmann::ordered_json luni = nlohmann::ordered_json::array();
-    const auto& g = s.grafic;
-    for (int m = 1; m <= luna_maxima && m <= s.durata; ++m) {
-        luni.push_back({{"month", m},
-                        {"dob_lunar", numar(g.dob_lunar[m])},
-                        {"gest_lunar", numar(g.gest_lunar[m])},
-                        {"asig_lunar", numar(g.asig_lunar[m])},
-                        {"princ_lunar", numar(g.princ_lunar[m])},
-                        {"sold_lunar", numar(g.sold_lunar[m])}});
-    }
-    return luni;
 }
 
 }  // namespace olmera

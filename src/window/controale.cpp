@@ -1,4 +1,4 @@
-#include "core/controale.hpp"
+#include "window/controale.hpp"
 
 namespace olmera {
 

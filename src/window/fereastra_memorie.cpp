@@ -1,4 +1,4 @@
-#include "core/fereastra_memorie.hpp"
+#include "window/fereastra_memorie.hpp"
 
 namespace olmera {
 
@@ -47,27 +47,6 @@ void FereastraMemorie::set_list_index(Control c, int index) {
 void FereastraMemorie::message_box(std::string_view text, std::string_view titlu) {
     // Answered with OK at once.
     mesaje_.push_back({std::string(text), std::string(titlu)});
-}
-
-void FereastraMemorie::scrie(Control c, std::string_view text) {
-    set_text(c, text);
-}
-
-void FereastraMemorie::tasteaza(Control c, std::string_view text) {
-    for (std::size_t i = 0, j = 0; i < text.size(); i = j) {
-        j = capat_caracter(text, i);
-        set_text(c, stare(c).text + std::string(text.substr(i, j - i)));
-    }
-}
-
-bool FereastraMemorie::sterge_inapoi(Control c) {
-    const auto& t = stare(c).text;
-    if (t.empty()) return false;
-    // The last character, however many bytes it takes.
-    std::size_t capat = t.size() - 1;
-    while (capat > 0 && continuare_utf8(t[capat])) --capat;
-    set_text(c, t.substr(0, capat));
-    return true;
 }
 
 void FereastraMemorie::alege(Control c, int index) {

@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/fereastra.hpp"
-#include "core/script.hpp"
+#include "window/fereastra.hpp"
 
 namespace olmera {
 
@@ -16,7 +15,7 @@ struct MesajAfisat {
     std::string titlu;
 };
 
-class FereastraMemorie : public Fereastra, public Utilizator {
+class FereastraMemorie : public Fereastra {
   public:
     FereastraMemorie();
 
@@ -37,13 +36,14 @@ class FereastraMemorie : public Fereastra, public Utilizator {
     void set_list_index(Control c, int index) override;
     void message_box(std::string_view text, std::string_view titlu) override;
 
-    // What a user does.
-    void scrie(Control c, std::string_view text) override;
-    void tasteaza(Control c, std::string_view text) override;
-    bool sterge_inapoi(Control c) override;
-    void alege(Control c, int index) override;
-    void editeaza(Control c, std::string_view text) override;
-    void apasa(Control c) override;
+    // What a user does to a control, where it differs from the program's own
+    // change (a user's paste is set_text).
+    // Picks an item: the click comes even for the item already selected.
+    void alege(Control c, int index);
+    // Types into the combo's text field: the item spelled so is selected, or none.
+    void editeaza(Control c, std::string_view text);
+    // Clicks a check box: its state flips.
+    void apasa(Control c);
 
     const std::vector<MesajAfisat>& mesaje() const { return mesaje_; }
 

@@ -1,4 +1,4 @@
-#include "core/script.hpp"
+#include "replay/script.hpp"
 
 #include <charconv>
 #include <optional>
@@ -140,12 +140,6 @@ std::variant<std::vector<Actiune>, EroareScript> citeste_script(std::istream& in
     }
     if (in.bad()) return EroareScript{0, "the script could not be read"};
     return actiuni;
-}
-
-std::size_t capat_caracter(std::string_view text, std::size_t i) {
-    std::size_t j = i + 1;
-    while (j < text.size() && continuare_utf8(text[j])) ++j;
-    return j;
 }
 
 void executa(const Actiune& a, Utilizator& u) {

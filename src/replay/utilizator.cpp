@@ -1,0 +1,23 @@
+#include "replay/utilizator.hpp"
+
+#include <string>
+
+#include "replay/utf8.hpp"
+
+namespace olmera {
+
+void UtilizatorMemorie::tasteaza(Control c, std::string_view text) {
+    for (std::size_t i = 0, j = 0; i < text.size(); i = j) {
+        j = capat_caracter(text, i);
+        w_.set_text(c, w_.text(c) + std::string(text.substr(i, j - i)));
+    }
+}
+
+bool UtilizatorMemorie::sterge_inapoi(Control c) {
+    const std::string t = w_.text(c);
+    if (t.empty()) return false;
+    w_.set_text(c, t.substr(0, inceput_ultim_caracter(t)));
+    return true;
+}
+
+}  // namespace olmera

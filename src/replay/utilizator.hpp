@@ -1,0 +1,40 @@
+// What a user can do to a window; each window has its own way of doing it.
+#pragma once
+
+#include <string_view>
+
+#include "window/controale.hpp"
+#include "window/fereastra_memorie.hpp"
+
+namespace olmera {
+
+class Utilizator {
+  public:
+    virtual ~Utilizator() = default;
+    virtual void scrie(Control c, std::string_view text) = 0;     // the whole text, as a paste
+    virtual void tasteaza(Control c, std::string_view text) = 0;  // one character at a time
+    // One Backspace at the end; false when the box was already empty.
+    virtual bool sterge_inapoi(Control c) = 0;
+    virtual void alege(Control c, int index) = 0;                 // picks an item from the list
+    virtual void editeaza(Control c, std::string_view text) = 0;  // types into the combo's field
+    virtual void apasa(Control c) = 0;                            // clicks a check box
+};
+
+// A user of the in-memory window: every keystroke is the box's text with one
+// character more or less, as the real window's boxes change.
+class UtilizatorMemorie : public Utilizator {
+  public:
+    explicit UtilizatorMemorie(FereastraMemorie& fereastra) : w_(fereastra) {}
+
+    void scrie(Control c, std::string_view text) override { w_.set_text(c, text); }
+    void tasteaza(Control c, std::string_view text) override;
+    bool sterge_inapoi(Control c) override;
+    void alege(Control c, int index) override { w_.alege(c, index); }
+    void editeaza(Control c, std::string_view text) override { w_.editeaza(c, text); }
+    void apasa(Control c) override { w_.apasa(c); }
+
+  private:
+    FereastraMemorie& w_;
+};
+
+}  // namespace olmera

@@ -1,0 +1,185 @@
+// The offer for a set of inputs, priced without any window: the figures,
+// what is left empty, and the validation messages.
+#include "core/calcul.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "exemplu.hpp"
+
+namespace olmera {
+namespace {
+
+using exemplu::zece_cifre;
+
+// The README's example: income 3000, goods 1000, no down payment, 12 months,
+// Standard insurance, direct debit.
+Intrari exemplul() {
+    Intrari in;
+    in.venit = 3000;
+    in.val_produs = 1000;
+    in.durata = 12;
+    in.optiune_asigurare = 1;
+    return in;
+}
+
+void aproape(std::optional<double> actual, std::optional<double> asteptat, const char* ce) {
+    ASSERT_EQ(actual.has_value(), asteptat.has_value()) << ce;
+    if (asteptat) {
+        EXPECT_NEAR(*actual, *asteptat, zece_cifre(*asteptat) + 1e-12) << ce;
+    }
+}
+
+struct Caz {
+    std::string nume;
+    Intrari intrari;
+    bool invalid;
+    std::optional<std::string> mesaj_durata;
+    std::optional<std::string> mesaj_valoare;
+    std::optional<double> rata_totala;
+    bool refuzat;
+    std::optional<double> valoare_maxima;
+    std::optional<double> dae;
+    bool aviz;
+};
+
+Intrari cu(Intrari in, void (*schimba)(Intrari&)) {
+    schimba(in);
+    return in;
+}
+
+TEST(CalculOferta, FiguresAndWhatIsLeftEmpty) {
+    const std::string prea_mare_60 =
+        "Durata creditului este prea mare (Perioada maxima - 60 LUNI).";
+    const std::vector<Caz> cazuri = {
+        {"the README's example", exemplul(), false, std::nullopt, std::nullopt, 116.0654685, false,
+         9851.280215, 0.8027782954, false},
+        {"refused: the installment takes over 35 % of the income",
+         cu(exemplul(), [](Intrari& i) { i.venit = 300; }), false, std::nullopt, std::nullopt,
+         116.0654685, true, std::nullopt, 0.8027782954, true},
+        {"refused over an invalid duration: the error, not the notice",
+         cu(exemplul(),
+            [](Intrari& i) {
+                i.venit = 50;
+                i.durata = 100;
+            }),
+         true, prea_mare_60, std::nullopt, std::nullopt, true, std::nullopt, 0.2147933496, false},
+        {"too short, and a value below the smallest credit",
+         cu(exemplul(),
+            [](Intrari& i) {
+                i.durata = 5;
+                i.val_produs = 400;
+            }),
+         true, "Durata creditului este prea mica (Perioada minima - 6 LUNI).",
+         "Valoare produs prea mica (Creditul minim este de 510 RON)", std::nullopt, false,
+         4873.404909, 1.968086006, false},
+        {"value above the largest credit plus the down payment",
+         cu(exemplul(),
+            [](Intrari& i) {
+                i.val_produs = 30600.01;
+                i.val_avans = 600;
+                i.durata = 24;
+            }),
+         true, std::nullopt, "Valoare produs prea mare (nu trebuie sa depaseasca 30 600.00 RON)",
+         std::nullopt, true, std::nullopt, 0.4128033771, false},
+        {"no income: no maximum belongs to the inputs, and no refusal",
+         cu(exemplul(), [](Intrari& i) { i.venit = 0; }), false, std::nullopt, std::nullopt,
+         116.0654685, false, std::nullopt, 0.8027782954, false},
+        {"DAE not shown for goods up to 100 RON",
+         cu(exemplul(),
+            [](Intrari& i) {
+                i.val_produs = 100;
+                i.durata = 24;
+            }),
+         false, std::nullopt, "Valoare produs prea mica (Creditul minim este de 510 RON)",
+         12.23538692, false, 17063.33136, std::nullopt, false},
+        {"no DAE beyond 120 payments", cu(exemplul(), [](Intrari& i) { i.durata = 121; }), true,
+         prea_mare_60, std::nullopt, std::nullopt, false, 30000, std::nullopt, false},
+    };
+    for (const auto& c : cazuri) {
+        SCOPED_TRACE(c.nume);
+        const Oferta o = calculeaza_oferta(c.intrari);
+        EXPECT_EQ(o.date_invalide, c.invalid);
+        EXPECT_EQ(o.mesaj_durata, c.mesaj_durata);
+        EXPECT_EQ(o.mesaj_valoare, c.mesaj_valoare);
+        aproape(o.rata_totala, c.rata_totala, "installment offered");
+        EXPECT_EQ(o.refuzat(), c.refuzat);
+        EXPECT_EQ(o.suma_max.has_value(), !c.refuzat);
+        aproape(o.valoare_maxima, c.valoare_maxima, "largest value of goods");
+        aproape(o.dae, c.dae, "DAE shown");
+        EXPECT_EQ(o.aviz_supraindatorare, c.aviz);
+    }
+}
+
+// The DAE is computed for goods up to 100 RON (the state keeps it) but not shown.
+TEST(CalculOferta, DaeBelowTheThresholdIsComputedNotShown) {
+    Intrari in = exemplul();
+    in.val_produs = 100;
+    in.durata = 24;
+    const Oferta o = calculeaza_oferta(in);
+    EXPECT_FALSE(o.dae.has_value());
+    ASSERT_TRUE(o.dae_calculata.has_value());
+    EXPECT_NEAR(*o.dae_calculata, 2.320324165, zece_cifre(2.320324165));
+}
+
+TEST(CalculOferta, TheExampleFigureByFigure) {
+    const Oferta o = calculeaza_oferta(exemplul());
+    EXPECT_EQ(o.suma_credit, 1100);
+    EXPECT_EQ(o.dobanda, 0.167);
+    EXPECT_EQ(o.cota_gest, 0.02);
+    EXPECT_EQ(o.cota_asig, 0.0044);
+    EXPECT_DOUBLE_EQ(o.suma_gest, 22);
+    EXPECT_NEAR(o.rata_baza, 116.0654685, zece_cifre(116.0654685));
+    EXPECT_NEAR(o.asigurare_luna1(), 4.84, 1e-12);
+    EXPECT_NEAR(o.indice, 0.03868848949, zece_cifre(0.03868848949));
+    EXPECT_NEAR(o.cost_total, 392.7856217, zece_cifre(392.7856217));
+    EXPECT_EQ(o.luni, 12);
+    EXPECT_NEAR(o.grafic.sold_lunar[12], 0, 1e-9);
+}
+
+// The legacy carries two rates from the previous offer; nothing else.
+TEST(CalculOferta, KeepsTheCommissionRateWhereTheTariffNamesNone) {
+    Intrari in = exemplul();
+    in.durata = 70;  // outside both bands
+    const Oferta o = calculeaza_oferta(in, produs_olmera, {.cota_gest_dd = 0.004, .cota_gest = 0});
+    EXPECT_EQ(o.cota_gest_dd, 0.004);
+    EXPECT_EQ(o.cota_gest, 0.004);
+
+    in.metoda = MetodaPlata::niciuna;
+    const Oferta fara =
+        calculeaza_oferta(in, produs_olmera, {.cota_gest_dd = 0.004, .cota_gest = 0.1});
+    EXPECT_EQ(fara.cota_gest, 0.1);
+
+    // Cash pays the same rate as direct debit.
+    in.durata = 12;
+    in.metoda = MetodaPlata::numerar;
+    EXPECT_EQ(calculeaza_oferta(in).cota_gest, 0.02);
+}
+
+TEST(CalculOferta, NoInsuranceForAnIndexOffTheList) {
+    for (int index : {-1, 4, 100, -100}) {
+        Intrari in = exemplul();
+        in.optiune_asigurare = index;
+        SCOPED_TRACE(index);
+        EXPECT_EQ(calculeaza_oferta(in).cota_asig, 0);
+    }
+}
+
+// The same inputs give the same offer: the calculation keeps nothing.
+TEST(CalculOferta, IsPure) {
+    const Oferta a = calculeaza_oferta(exemplul());
+    Intrari lung = exemplul();
+    lung.durata = 60;
+    (void)calculeaza_oferta(lung);
+    const Oferta b = calculeaza_oferta(exemplul());
+    EXPECT_EQ(a.rata_baza, b.rata_baza);
+    EXPECT_EQ(a.dae, b.dae);
+    for (int m = 0; m <= luna_maxima; ++m)
+        ASSERT_EQ(a.grafic.sold_lunar[m], b.grafic.sold_lunar[m]);
+}
+
+}  // namespace
+}  // namespace olmera
