@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "window/fereastra_memorie.hpp"
 #include "core/simulator.hpp"
+#include "window/fereastra_memorie.hpp"
 
 namespace {
 

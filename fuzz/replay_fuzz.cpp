@@ -8,13 +8,14 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
-#include "window/fereastra_memorie.hpp"
-#include "replay/script.hpp"
 #include "core/simulator.hpp"
 #include "invariante.hpp"
+#include "replay/script.hpp"
+#include "window/fereastra_memorie.hpp"
 
 namespace {
 

@@ -2,8 +2,10 @@
 // in-memory window as a user would drive the real one.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 

@@ -1,6 +1,10 @@
 #include "vedere.hpp"
 
+#include <algorithm>
+#include <cstddef>
 #include <sstream>
+#include <string>
+#include <string_view>
 
 #include "replay/stare_json.hpp"
 #include "window/instantaneu.hpp"

@@ -1,7 +1,9 @@
 #include "core/simulator.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
+#include <utility>
 
 #include "core/calcul.hpp"
 #include "numeric/conversii.hpp"

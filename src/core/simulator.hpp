@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "core/oferta.hpp"
 #include "core/produs.hpp"

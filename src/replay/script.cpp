@@ -1,8 +1,10 @@
 #include "replay/script.hpp"
 
 #include <charconv>
+#include <cstddef>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace olmera {
 

@@ -1,5 +1,6 @@
 #include "replay/utilizator.hpp"
 
+#include <cstddef>
 #include <string>
 
 #include "replay/utf8.hpp"

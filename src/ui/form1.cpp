@@ -11,6 +11,8 @@
 #include <QPalette>
 #include <QPixmap>
 #include <algorithm>
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 // Resources live in this static library; naming them here keeps the linker

@@ -8,9 +8,11 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "window/fereastra.hpp"
 

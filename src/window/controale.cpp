@@ -1,5 +1,7 @@
 #include "window/controale.hpp"
 
+#include <cstddef>
+
 namespace olmera {
 
 static_assert(

@@ -1,5 +1,7 @@
 #include "window/fereastra_memorie.hpp"
 
+#include <cstddef>
+
 namespace olmera {
 
 FereastraMemorie::FereastraMemorie() {

@@ -7,6 +7,7 @@
 // The same seed gives the same scripts on every machine (the generator and
 // every mapping from its numbers are written out here, none left to the library).
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>

@@ -15,15 +15,16 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <utility>
 #include <variant>
 
-#include "window/fereastra_memorie.hpp"
-#include "window/instantaneu.hpp"
-#include "replay/script.hpp"
 #include "core/simulator.hpp"
 #include "invariante.hpp"
+#include "replay/script.hpp"
 #include "ui/form1.hpp"
 #include "utilizator_qt.hpp"
+#include "window/fereastra_memorie.hpp"
+#include "window/instantaneu.hpp"
 
 Q_DECLARE_METATYPE(olmera::Control)
 
