@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -179,6 +180,34 @@ TEST(CalculOferta, IsPure) {
     EXPECT_EQ(a.dae, b.dae);
     for (int m = 0; m <= luna_maxima; ++m)
         ASSERT_EQ(a.grafic.sold_lunar[m], b.grafic.sold_lunar[m]);
+}
+
+// The cycle prices each offer into the storage of the last one: nothing of
+// the earlier offer may survive in the figures or the months of the new one.
+TEST(CalculOferta, PricedOverAnotherOfferEqualsAFreshOne) {
+    auto varianta = [](double venit, double valoare, double durata, int asigurare) {
+        Intrari in = exemplul();
+        in.venit = venit;
+        in.val_produs = valoare;
+        in.durata = durata;
+        in.optiune_asigurare = asigurare;
+        return in;
+    };
+    const std::vector<Intrari> sir = {
+        varianta(3000, 1000, 60, 2), varianta(300, 1000, 12, 1),  varianta(0, 40000, 100, 3),
+        varianta(3000, 100, 5, 0),   varianta(3000, 1000, 12, 1), varianta(3000, 0, 1, -1),
+    };
+    Oferta refolosita;
+    for (std::size_t i = 0; i < sir.size(); ++i) {
+        SCOPED_TRACE(i);
+        calculeaza_oferta(sir[i], produs_olmera, {}, refolosita);
+        const Oferta proaspata = calculeaza_oferta(sir[i]);
+        EXPECT_TRUE(static_cast<const CifreOferta&>(refolosita) == proaspata);
+        for (int m = 1; m <= proaspata.luni; ++m) {
+            ASSERT_EQ(refolosita.grafic.princ_lunar[m], proaspata.grafic.princ_lunar[m]) << m;
+            ASSERT_EQ(refolosita.grafic.sold_lunar[m], proaspata.grafic.sold_lunar[m]) << m;
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "formulas/credit.hpp"
 #include "formulas/indatorare.hpp"
@@ -11,8 +12,9 @@
 
 namespace olmera {
 
-Oferta calculeaza_oferta(const Intrari& in, const Produs& p, const Pastrate& pastrate) {
-    Oferta o;
+void calculeaza_oferta(const Intrari& in, const Produs& p, const Pastrate& pastrate,
+                       Oferta& oferta) {
+    CifreOferta o;  // nothing of the offer that was there before
     o.intrari = in;
 
     // Rates.
@@ -57,7 +59,7 @@ Oferta calculeaza_oferta(const Intrari& in, const Produs& p, const Pastrate& pas
                                    .DURCRED = in.durata,
                                    .cota_gest = o.cota_gest,
                                    .cota_asig = o.cota_asig},
-                                  o.grafic);
+                                  oferta.grafic);
     o.luni = luni_scrise(in.durata);
     if (!o.date_invalide) o.rata_totala = o.rata_baza;
 
@@ -78,11 +80,11 @@ Oferta calculeaza_oferta(const Intrari& in, const Produs& p, const Pastrate& pas
     o.cost_total = DOBAFERENTA(o.rata_baza, in.val_produs, in.durata) + finantat * p.cota_acordare;
 
     if (o.rata_baza > 0 && in.val_produs != 0)
-        o.dae_calculata = dae_ok(finantat, o.dobanda, in.durata, o.grafic);
+        o.dae_calculata = dae_ok(finantat, o.dobanda, in.durata, oferta.grafic);
     if (o.dae_calculata && in.val_produs > p.prag_dae) o.dae = o.dae_calculata;
 
     o.aviz_supraindatorare = o.refuzat() && !o.date_invalide;
-    return o;
+    static_cast<CifreOferta&>(oferta) = std::move(o);
 }
 
 }  // namespace olmera

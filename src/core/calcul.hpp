@@ -8,9 +8,20 @@
 
 namespace olmera {
 
-// `pastrate` matters only where the tariff names no commission rate or no
-// payment method is checked; any values do for a fresh offer.
-Oferta calculeaza_oferta(const Intrari& intrari, const Produs& produs = produs_olmera,
-                         const Pastrate& pastrate = {});
+// Prices the offer for `intrari` into `oferta`, every figure afresh. The
+// schedule's storage is reused: months 1 to oferta.luni are written, the
+// months above keep what they held, so a cycle neither clears nor copies the
+// 600 months it does not use. `pastrate` matters only where the tariff names
+// no commission rate or no payment method is checked.
+void calculeaza_oferta(const Intrari& intrari, const Produs& produs, const Pastrate& pastrate,
+                       Oferta& oferta);
+
+// The same, as a new offer.
+inline Oferta calculeaza_oferta(const Intrari& intrari, const Produs& produs = produs_olmera,
+                                const Pastrate& pastrate = {}) {
+    Oferta oferta;
+    calculeaza_oferta(intrari, produs, pastrate, oferta);
+    return oferta;
+}
 
 }  // namespace olmera

@@ -22,6 +22,8 @@ struct Intrari {
     double durata = 1;           // months; an empty or zero box reads as 1
     int optiune_asigurare = -1;  // the list's selected index, -1 none
     MetodaPlata metoda = MetodaPlata::debit_direct;
+
+    bool operator==(const Intrari&) const = default;
 };
 
 // What the cycle carries from one offer to the next: the commission rate
@@ -32,7 +34,8 @@ struct Pastrate {
     double cota_gest = 0;
 };
 
-struct Oferta {
+// Every figure of an offer but its schedule.
+struct CifreOferta {
     Intrari intrari;
 
     // Rates.
@@ -65,12 +68,18 @@ struct Oferta {
     std::optional<double> dae;
     // The over-indebtedness notice: a refusal over valid inputs.
     bool aviz_supraindatorare = false;
-
-    // The repayment schedule: months 1 to `luni` are this offer's.
-    Grafic grafic;
+    // How many months the schedule holds (1 to 600).
     int luni = 0;
 
     bool refuzat() const { return !suma_max.has_value(); }
+    bool operator==(const CifreOferta&) const = default;
+};
+
+struct Oferta : CifreOferta {
+    // The repayment schedule: months 1 to `luni` are this offer's; what the
+    // months above hold belongs to no offer.
+    Grafic grafic;
+
     double asigurare_luna1() const { return grafic.asig_lunar[1]; }
 };
 

@@ -89,7 +89,7 @@ void Simulator::calcule() {
         fereastra_.set_text(C::tbdurcred, text_general(produs().durata_inlocuire));
         intrari.durata = produs().durata_inlocuire;
     }
-    oferta_ = calculeaza_oferta(intrari, produs(), pastrate());
+    calculeaza_oferta(intrari, produs(), pastrate(), oferta_);
     afiseaza(oferta_);
     actualizeaza_starea(oferta_);
     if (dupa_ciclu_) dupa_ciclu_(stare_);
