@@ -116,6 +116,90 @@ TEST(Replay, ScheduleListsEveryMonthOfTheDuration) {
         EXPECT_TRUE(g[0].contains(camp)) << camp;
 }
 
+// The offer's typed figures beside the window's texts: numbers, null where
+// the window shows nothing.
+TEST(Replay, JsonOfferHoldsTheTypedFigures) {
+    struct Caz {
+        std::string nume, script;
+        bool valid, refused;
+        std::vector<std::string> messages;
+        std::vector<std::string> nule;  // keys that must be null
+    };
+    const std::vector<Caz> cazuri = {
+        {"the example", exemplu, true, false, {}, {}},
+        {"refused", exemplu + "set vn 300\n", true, true, {}, {"max_credit", "max_goods_value"}},
+        {"invalid duration",
+         exemplu + "set tbdurcred 100\n",
+         false,
+         false,
+         {"Durata creditului este prea mare (Perioada maxima - 60 LUNI)."},
+         {"installment_offered"}},
+        {"no income", exemplu + "set vn\n", true, false, {}, {"max_goods_value"}},
+    };
+    for (const auto& c : cazuri) {
+        SCOPED_TRACE(c.nume);
+        const auto r = replay(c.script, "--json");
+        ASSERT_EQ(r.cod, 0) << r.erori;
+        const auto o = linii_json(r.iesire).at(0).at("offer");
+        EXPECT_EQ(o["valid"], c.valid);
+        EXPECT_EQ(o["refused"], c.refused);
+        EXPECT_EQ(o["messages"], nlohmann::json(c.messages));
+        for (const auto& k : c.nule) EXPECT_TRUE(o.at(k).is_null()) << k;
+        EXPECT_EQ(o["inputs"]["goods_value"], 1000);
+        EXPECT_EQ(o["credit_value"], 1100);
+    }
+    const auto o = linii_json(replay(exemplu, "--json").iesire).at(0).at("offer");
+    EXPECT_NEAR(o["installment"].get<double>(), 116.0654685, 1e-7);
+    EXPECT_NEAR(o["dae"].get<double>(), 0.8027782954, 1e-10);
+    EXPECT_NEAR(o["total_cost"].get<double>(), 392.7856217, 1e-7);
+    EXPECT_NEAR(o["max_goods_value"].get<double>(), 9851.280215, 1e-6);
+    EXPECT_EQ(o["inputs"]["insurance"], "Standard");
+    EXPECT_EQ(o["months"], 12);
+}
+
+// The CSV of the final offer, read back, is the JSON schedule of that offer.
+TEST(Replay, CsvScheduleReadsBackAsTheJsonSchedule) {
+    const std::string script = exemplu + "set tbdurcred 36\nselect cbasig 3\n";
+    const auto csv = replay(script, "--schedule --format csv");
+    ASSERT_EQ(csv.cod, 0) << csv.erori;
+    const auto json = linii_json(replay(script, "--json --schedule").iesire).at(0);
+    const auto& grafic = json["schedule"];
+    std::vector<std::vector<std::string>> randuri;
+    std::istringstream in(csv.iesire);
+    for (std::string linie; std::getline(in, linie);) {
+        ASSERT_TRUE(linie.ends_with("\r")) << "CSV lines end in CRLF";
+        linie.pop_back();
+        std::vector<std::string> campuri;
+        std::istringstream l(linie);
+        for (std::string camp; std::getline(l, camp, ',');) campuri.push_back(camp);
+        randuri.push_back(campuri);
+    }
+    ASSERT_EQ(randuri.size(), grafic.size() + 1);
+    const char* chei[] = {"dob_lunar", "gest_lunar", "asig_lunar", "princ_lunar", "sold_lunar"};
+    for (std::size_t m = 0; m < grafic.size(); ++m) {
+        const auto& rand = randuri[m + 1];
+        ASSERT_EQ(rand.size(), 7U);
+        EXPECT_EQ(std::stoi(rand[0]), grafic[m]["month"].get<int>());
+        EXPECT_EQ(std::stod(rand[1]), json["offer"]["installment"].get<double>());
+        for (std::size_t k = 0; k < 5; ++k)
+            EXPECT_EQ(std::stod(rand[k + 2]), grafic[m][chei[k]].get<double>()) << chei[k];
+    }
+}
+
+TEST(Replay, TextScheduleFollowsTheLastView) {
+    const auto r = replay(exemplu, "--schedule");
+    ASSERT_EQ(r.cod, 0) << r.erori;
+    const auto capat = r.iesire.find("cicluri: 9\n");
+    ASSERT_NE(capat, std::string::npos);
+    const std::string tabel = r.iesire.substr(capat);
+    EXPECT_NE(tabel.find("Luna     Rata  Dobânda"), std::string::npos) << tabel;
+    EXPECT_NE(tabel.find("\nTotal  1392.79"), std::string::npos) << tabel;
+    const auto invalid = replay(exemplu + "set tbdurcred 5\n", "--schedule");
+    EXPECT_NE(invalid.iesire.find("Oferta nu este valabilă: Durata creditului este prea mica"),
+              std::string::npos)
+        << invalid.iesire;
+}
+
 TEST(Replay, ShowPrintsNowAndTheEndPrintsAgain) {
     const auto r =
         replay("# a comment\r\n\r\n \t\r\nset vn 3000\r\nshow\r\ntype tbdurcred 0\r\n", "--json");

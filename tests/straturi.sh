@@ -14,8 +14,9 @@ declare -A permise=(
     [rates]="numeric formulas rates"
     [window]="window"
     [core]="numeric formulas rates core window"
-    [replay]="numeric formulas rates core window replay"
-    [ui]="numeric formulas rates core window replay ui"
+    [document]="numeric formulas rates core document"
+    [replay]="numeric formulas rates core window document replay"
+    [ui]="numeric formulas rates core window document replay ui"
 )
 for camera in "${!permise[@]}"; do
     while IFS=: read -r fisier _ inclus; do

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "core/simulator.hpp"
+#include "document/grafic_text.hpp"
 #include "replay/script.hpp"
 #include "replay/utilizator.hpp"
 #include "vedere.hpp"
@@ -28,9 +29,16 @@ int ruleaza(int argc, char** argv) {
     app.set_version_flag("--version", std::string("olmera-replay ") + OLMERA_VERSION);
     bool json = false;
     bool grafic = false;
+    std::string format = "text";
     std::string cale = "-";
-    app.add_flag("--json", json, "print one JSON object per view (JSON Lines)");
-    app.add_flag("--schedule", grafic, "add the repayment schedule to the JSON");
+    app.add_flag("--json", json, "print one JSON object per view (JSON Lines); as --format json");
+    app.add_flag("--schedule", grafic,
+                 "the repayment schedule too: in each JSON view, or after the last text view as "
+                 "a table with totals");
+    app.add_option("--format", format,
+                   "text (default): the window's captions and values; json: one JSON object "
+                   "per view; csv: only the final offer's schedule, as CSV (RFC 4180)")
+        ->check(CLI::IsMember({"text", "json", "csv"}));
     app.add_option("SCRIPT", cale, "the script; standard input when absent or -");
     app.footer(
         "Script: one action per line; blank lines and lines starting with # are skipped.\n"
@@ -42,12 +50,15 @@ int ruleaza(int argc, char** argv) {
         "  click C           the user clicks check box C (Check1 or Check2)\n"
         "  show              prints the window (it is printed at the end too)\n"
         "Input boxes: vn ar ad tbvp tbavans tbdurcred tbdob.\n"
+        "An invalid final offer has no schedule figures: the table says why, the CSV has its "
+        "header only.\n"
         "Exit status: 0 done, 2 a bad or unreadable script (nothing is run).");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
     }
+    if (json) format = "json";
 
     std::ifstream fisier;
     std::istream* in = &std::cin;
@@ -74,9 +85,9 @@ int ruleaza(int argc, char** argv) {
     olmera::UtilizatorMemorie utilizator(fereastra);
 
     const auto arata = [&] {
-        if (json)
+        if (format == "json")
             std::cout << olmera::vedere_json(fereastra, simulator, grafic) << '\n';
-        else
+        else if (format == "text")
             std::cout << olmera::vedere_text(fereastra, simulator) << '\n';
     };
     for (const auto& actiune : std::get<std::vector<olmera::Actiune>>(citit)) {
@@ -86,6 +97,10 @@ int ruleaza(int argc, char** argv) {
             olmera::executa(actiune, utilizator);
     }
     arata();
+    if (format == "csv")
+        std::cout << olmera::grafic_csv(simulator.oferta());
+    else if (format == "text" && grafic)
+        std::cout << olmera::grafic_tabel(simulator.oferta(), simulator.produs());
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "replay/oferta_json.hpp"
 #include "replay/stare_json.hpp"
 #include "window/instantaneu.hpp"
 
@@ -20,6 +21,7 @@ std::string vedere_json(const FereastraMemorie& w, const Simulator& sim, bool gr
     j["messages"] = mesaje;
     j["controls"] = controale_json(w);
     j["state"] = stare_json(sim.stare());
+    j["offer"] = oferta_json(sim.oferta(), sim.produs());
     if (grafic) j["schedule"] = grafic_json(sim.stare());
     // Invalid UTF-8 typed into a box is shown replaced, never refused.
     return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);

@@ -8,8 +8,8 @@
 
 namespace olmera {
 
-// One line: title, cycles, messages, every control and every number of the state
-// (and the schedule when asked).
+// One line: title, cycles, messages, every control, every number of the
+// state, the offer's typed figures (and the schedule when asked).
 std::string vedere_json(const FereastraMemorie& w, const Simulator& sim, bool grafic);
 
 // The window's captions with their values, frame by frame; hidden frames marked.

@@ -19,7 +19,8 @@ struct Produs {
     double durata_min;     // shortest duration, months
     double cota_acordare;  // granting-commission rate
     CoteAsigurare asigurare;
-    std::array<std::string_view, 4> optiuni_asigurare;  // the list's items, by index
+    std::array<std::string_view, 4> optiuni_asigurare;   // the list's items, by index
+    std::array<std::string_view, 4> denumiri_asigurare;  // the same, as documents spell them
     Tarif tarif;
     // Above this duration the box is rewritten with durata_inlocuire, after a message box.
     double durata_nepermisa;
@@ -44,6 +45,7 @@ inline constexpr Produs produs_olmera{
     .cota_acordare = 0,
     .asigurare = {.asig_standard = 0.0044, .asig_optim = 0.0064, .asig_senior = 0.0084},
     .optiuni_asigurare = {"Fara Asigurare", "Standard", "Optim", "Senior"},
+    .denumiri_asigurare = {"Fără asigurare", "Standard", "Optim", "Senior"},
     .tarif =
         {
             .durata_scurta_min = detaliu_produs::durata_min,

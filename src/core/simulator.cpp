@@ -14,14 +14,6 @@ namespace {
 using C = Control;
 
 constexpr char cr = '\r';
-
-// A percentage as the window shows it; a figure that cannot be had shows
-// nothing at all rather than a bare percent sign.
-std::string procent(double fractie, std::string_view model, std::string_view semn) {
-    std::string text = format_numar(fractie * 100, model);
-    if (!text.empty()) text += semn;
-    return text;
-}
 }  // namespace
 
 Simulator::Simulator(Fereastra& fereastra) : fereastra_(fereastra) {
@@ -98,7 +90,7 @@ void Simulator::calcule() {
 // Every text in the order the window has always been written.
 void Simulator::afiseaza(const Oferta& o) {
     auto& w = fereastra_;
-    w.set_text(C::tbdob, procent(o.dobanda, " 0.00", "%"));
+    w.set_text(C::tbdob, format_procent(o.dobanda, " 0.00", "%"));
     w.set_visible(C::Label10, false);
     if (o.date_invalide) {
         w.set_visible(C::Eroare, true);
@@ -117,7 +109,7 @@ void Simulator::afiseaza(const Oferta& o) {
     w.set_caption(C::lbcomisgest, format_numar(o.suma_gest, "0.00"));
     w.set_caption(C::lbasig, text_general(o.asigurare_luna1()));
     w.set_caption(C::lbrata, format_numar(o.rata_baza, "0.00"));
-    w.set_text(C::bnr, procent(o.indice, "0.00", "  %"));
+    w.set_text(C::bnr, format_procent(o.indice, "0.00", "  %"));
     if (o.refuzat())
         w.set_text(C::tbsumacc, "REFUZAT");
     else if (o.valoare_maxima)
@@ -126,7 +118,7 @@ void Simulator::afiseaza(const Oferta& o) {
         w.set_text(C::tbsumacc, "");  // no income: no maximum belongs to the inputs on screen
     if (o.rata_totala) w.set_text(C::tbratakelm, format_numar(*o.rata_totala, "0.00"));
     w.set_caption(C::lbdobaferenta, format_numar(o.cost_total, "0.00"));
-    w.set_caption(C::lbdae, o.dae ? procent(*o.dae, "0.00", " %") : "");
+    w.set_caption(C::lbdae, o.dae ? format_procent(*o.dae, "0.00", " %") : "");
     w.set_visible(C::Frame6, false);
     if (o.aviz_supraindatorare) w.set_visible(C::Frame6, true);
 }

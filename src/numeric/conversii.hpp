@@ -35,6 +35,15 @@ std::string text_general(double numar);
 // text_general; a value that is not finite gives the empty text.
 std::string format_numar(double numar, std::string_view model);
 
+// The shortest text that reads back as the very same double (period decimal,
+// "e" before an exponent), for data handed to other programs. Empty when the
+// value is not finite.
+std::string text_exact(double numar);
+
+// A fraction as a percentage by a display pattern, followed by `semn` (" %").
+// A figure that cannot be had gives the empty text, never a bare percent sign.
+std::string format_procent(double fractie, std::string_view model, std::string_view semn);
+
 // Whole-number conversion to 16 bits: the nearest whole number, halves to the
 // even neighbour. Empty when the value is not finite or its rounding falls
 // outside -32768..32767.

@@ -184,4 +184,17 @@ std::optional<std::int16_t> intreg16(double numar) {
     return static_cast<std::int16_t>(rotunjit);
 }
 
+std::string format_procent(double fractie, std::string_view model, std::string_view semn) {
+    std::string text = format_numar(fractie * 100, model);
+    if (!text.empty()) text += semn;
+    return text;
+}
+
+std::string text_exact(double numar) {
+    if (!std::isfinite(numar)) return {};
+    char buf[32];
+    const auto rezultat = std::to_chars(buf, buf + sizeof buf, numar);
+    return {buf, rezultat.ptr};
+}
+
 }  // namespace olmera

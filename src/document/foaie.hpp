@@ -1,0 +1,24 @@
+// The offer sheet handed to the customer, as HTML for the toolkit's text
+// document to lay out for a printer or a PDF: title, date, the applicant's
+// figures, goods and credit, results, the full repayment schedule with its
+// totals, and the note that it is a simulation, not a contract.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/oferta.hpp"
+#include "core/produs.hpp"
+
+namespace olmera {
+
+// `data`: the day of the offer as the sheet prints it ("12.12.2026").
+// Only for a valid offer; an invalid one is never handed out.
+std::string foaie_oferta_html(const Oferta& oferta, const Produs& produs, std::string_view data);
+
+inline constexpr std::string_view titlu_foaie = "Ofertă de credit de consum – CREDIT OLMERA";
+inline constexpr std::string_view nota_simulare =
+    "Acest document este o simulare a ofertei de credit, nu un contract. "
+    "Cifrele finale se stabilesc la semnarea contractului de credit.";
+
+}  // namespace olmera
