@@ -89,13 +89,15 @@ grep -Eq "(^|, )qt6-wayland( |,|$)" <<<"$(field Recommends)" \
 
 # 3. lintian, at every level. A tag may stay only in the package's overrides
 #    file, only if it is pedantic or informational, and only with a reason.
-#    (Its complaint about running as root goes to standard error.)
-report=$(lintian --info --display-experimental --pedantic --show-overrides \
-    --fail-on error,warning,info,pedantic "$deb" 2>"$tmp/lintian.err")
+#    The verdict is read from the report: with overrides shown, lintian's own
+#    --fail-on would count the overridden tags too. (Its complaint about
+#    running as root goes to standard error.)
+report=$(lintian --display-info --display-experimental --pedantic --show-overrides \
+    --fail-on none "$deb" 2>"$tmp/lintian.err")
 status=$?
-tags=$(grep -v '^[ON]: ' <<<"$report")
+tags=$(grep -v '^[ON]: ' <<<"$report")  # O: overridden, N: the override's reason
 if ((status)) || [ -n "$tags" ]; then
-    fail "lintian (status $status):"
+    fail "lintian (exit status $status) reports:"
     echo "$tags"
     cat "$tmp/lintian.err"
 fi
@@ -166,9 +168,8 @@ first=$(zcat "$doc/changelog.gz" | head -1)
 # indented, with a period for an empty line).
 holder=$(sed -n 's/^Copyright (c) //p' "$source/LICENSE")
 grep -qx "Copyright: $holder" "$doc/copyright" || fail "the copyright file does not name '$holder'"
-if ! diff <(sed '1,/^Copyright (c)/d' "$source/LICENSE" | sed '1{/^$/d}') \
-    <(tac "$doc/copyright" | sed '/^License: Expat$/q' | tac | tail -n +2 | sed 's/^ //; s/^\.$//') \
-    >"$tmp/licence.diff"; then
+if ! diff <(sed '1,/^Copyright (c)/d' "$source/LICENSE" | sed '1{/^$/d}' | sed 's/^$/./; s/^/ /') \
+    <(tac "$doc/copyright" | sed '/^License: Expat$/q' | tac | tail -n +2) >"$tmp/licence.diff"; then
     fail "the copyright file's licence text differs from LICENSE:"
     cat "$tmp/licence.diff"
 fi
