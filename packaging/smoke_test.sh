@@ -135,16 +135,18 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
 latest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -1 | cut -d'"' -f2)
 [ "$latest" = "$version" ] || fail "the metadata's latest release is '$latest', not $version"
 
-# The icons: each size is the window's own image and has its size; the SVG
-# renders, and at 256 pixels it is the 256-pixel image (up to antialiasing).
+# The icons: each size is the committed image (those the window is built
+# with among them) and has its size; the SVG renders, and at 256 pixels it is
+# the 256-pixel image (up to antialiasing).
 for n in 16 32 48 64 128 256; do
     png=$root/usr/share/icons/hicolor/${n}x$n/apps/olmera.png
-    cmp -s "$source/src/ui/images/icoana$n.png" "$png" || fail "the ${n}px icon is not the window's icon"
+    cmp -s "$source/src/ui/images/icoana$n.png" "$png" \
+        || fail "the ${n}px icon is not src/ui/images/icoana$n.png"
     size=$(identify -format '%wx%h' "$png" 2>&1)
     [ "$size" = "${n}x$n" ] || fail "the ${n}px icon measures $size"
 done
 svg=$root/usr/share/icons/hicolor/scalable/apps/olmera.svg
-cmp -s "$source/src/ui/images/icoana.svg" "$svg" || fail "the scalable icon is not the window's icon"
+cmp -s "$source/src/ui/images/icoana.svg" "$svg" || fail "the scalable icon is not src/ui/images/icoana.svg"
 if rsvg-convert -w 256 -h 256 "$svg" -o "$tmp/svg256.png"; then
     # RMSE from 0 to 1; the two renderers' antialiasing differs by under 0.01.
     rmse=$(compare -metric RMSE "$tmp/svg256.png" \

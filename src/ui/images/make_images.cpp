@@ -1,6 +1,7 @@
-// Draws the window's images: the logo, the figure and the window icon at six
-// sizes, plus the icon as SVG for launchers that scale it. They are ours,
-// painted here, and committed next to this file. To draw them again after a change:
+// Draws the window's images: the logo, the figure and the icon at six sizes
+// (the window uses 16, 32 and 48; menus and software centres the rest too),
+// plus the icon as SVG for launchers that scale it. They are ours, painted
+// here, and committed next to this file. To draw them again after a change:
 //   cmake --build build --target olmera_images
 //   QT_QPA_PLATFORM=offscreen build/src/ui/olmera_images src/ui/images
 #include <QFile>
