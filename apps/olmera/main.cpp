@@ -19,7 +19,8 @@ int citeste_argumente(int argc, char** argv) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Simulator Olmera: prices a consumer-credit offer while the agent types.\n"
-        "For a headless run that replays what a user does, see olmera-replay.");
+        "For a headless run that replays what a user does, see olmera-replay.\n"
+        "Copyright 2026 the Olmera Simulator authors, released under the MIT licence.");
     parser.addHelpOption();
     parser.addVersionOption();
     parser.process(aplicatie);  // answers --help and --version, refuses unknown options

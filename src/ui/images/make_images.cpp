@@ -1,8 +1,10 @@
-// Draws the window's images: the logo, the figure and the window icon at its
-// three sizes. They are ours, painted here, and committed as PNG next to this
-// file. To draw them again after a change:
+// Draws the window's images: the logo, the figure and the icon at six sizes
+// (the window uses 16, 32 and 48; menus and software centres the rest too),
+// plus the icon as SVG for launchers that scale it. They are ours, painted
+// here, and committed next to this file. To draw them again after a change:
 //   cmake --build build --target olmera_images
 //   QT_QPA_PLATFORM=offscreen build/src/ui/olmera_images src/ui/images
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -26,22 +28,52 @@ QImage imagine_goala(int latime, int inaltime) {
     return img;
 }
 
-// A gold coin with a white ring and, as the product's emblem, an "O".
-void moneda(QPainter& p, QRectF r, bool cu_o = true) {
-    QRadialGradient g(r.center() - QPointF(r.width() / 6, r.height() / 6), r.width() / 1.4);
-    g.setColorAt(0, auriu.lighter(130));
-    g.setColorAt(1, auriu_inchis);
-    p.setPen(QPen(auriu_inchis.darker(130), std::max(1.0, r.width() / 24)));
-    p.setBrush(g);
-    p.drawEllipse(r);
+// A gold coin with a white ring and, as the product's emblem, an "O". Its
+// measures are kept apart from the painting, so that the SVG icon below is
+// the very drawing of the PNG ones.
+struct Moneda {
+    QRectF disc;
+    double contur;   // the disc's outline
+    QPointF lumina;  // the gradient's centre, up left: light from there
+    double raza_luminii;
+    QRectF inel;
+    double grosime_inel;
+    QRectF o;
+    double grosime_o;
+};
+
+// The minimum widths keep the lines whole at 16 pixels.
+Moneda masura_monedei(QRectF r) {
     const double m = r.width() * 0.16;
-    p.setPen(QPen(QColor(255, 250, 230), std::max(1.0, r.width() / 20)));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(r.adjusted(m, m, -m, -m));
-    if (!cu_o) return;
     const double o = r.width() * 0.32;
-    p.setPen(QPen(albastru_inchis, std::max(1.5, r.width() / 9)));
-    p.drawEllipse(r.adjusted(o, o, -o, -o));
+    return {r,
+            std::max(1.0, r.width() / 24),
+            r.center() - QPointF(r.width() / 6, r.height() / 6),
+            r.width() / 1.4,
+            r.adjusted(m, m, -m, -m),
+            std::max(1.0, r.width() / 20),
+            r.adjusted(o, o, -o, -o),
+            std::max(1.5, r.width() / 9)};
+}
+
+const QColor lumina_monedei = auriu.lighter(130);
+const QColor contur_monedei = auriu_inchis.darker(130);
+const QColor alb_inel(255, 250, 230);
+
+void moneda(QPainter& p, QRectF r, bool cu_o = true) {
+    const Moneda d = masura_monedei(r);
+    QRadialGradient g(d.lumina, d.raza_luminii);
+    g.setColorAt(0, lumina_monedei);
+    g.setColorAt(1, auriu_inchis);
+    p.setPen(QPen(contur_monedei, d.contur));
+    p.setBrush(g);
+    p.drawEllipse(d.disc);
+    p.setPen(QPen(alb_inel, d.grosime_inel));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(d.inel);
+    if (!cu_o) return;
+    p.setPen(QPen(albastru_inchis, d.grosime_o));
+    p.drawEllipse(d.o);
 }
 
 QImage logo() {
@@ -112,21 +144,76 @@ QImage figura() {
     return img;
 }
 
+// The icon: the coin on a dark blue tile with rounded corners.
+double raza_colturilor(int latura) {
+    return latura / 6.0;
+}
+QRectF locul_monedei(int latura) {
+    const double m = latura / 8.0;
+    return {m, m, latura - 2 * m, latura - 2 * m};
+}
+
 QImage icoana(int latura) {
     QImage img = imagine_goala(latura, latura);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const double r = latura / 6.0;
+    const double r = raza_colturilor(latura);
     p.setPen(Qt::NoPen);
     p.setBrush(albastru_inchis);
     p.drawRoundedRect(QRectF(0, 0, latura, latura), r, r);
-    const double m = latura / 8.0;
-    moneda(p, QRectF(m, m, latura - 2 * m, latura - 2 * m));
+    moneda(p, locul_monedei(latura));
     return img;
+}
+
+QString nr(double x) {
+    return QString::number(x, 'g', 8);
+}
+
+QString elipsa(QRectF r, const QString& umplere, const QColor& contur, double grosime) {
+    return QStringLiteral(
+               "  <ellipse cx=\"%1\" cy=\"%2\" rx=\"%3\" ry=\"%4\" fill=\"%5\" "
+               "stroke=\"%6\" stroke-width=\"%7\"/>\n")
+        .arg(nr(r.center().x()), nr(r.center().y()), nr(r.width() / 2), nr(r.height() / 2), umplere,
+             contur.name(), nr(grosime));
+}
+
+// The icon at 256 pixels as SVG, drawn with the measures of icoana(256).
+QString icoana_svg() {
+    const int latura = 256;
+    const Moneda d = masura_monedei(locul_monedei(latura));
+    QString svg = QStringLiteral(
+                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" "
+                      "viewBox=\"0 0 %1 %1\">\n"
+                      "  <title>Olmera Simulator</title>\n"
+                      "  <defs>\n"
+                      "    <radialGradient id=\"lumina\" gradientUnits=\"userSpaceOnUse\" "
+                      "cx=\"%2\" cy=\"%3\" r=\"%4\">\n"
+                      "      <stop offset=\"0\" stop-color=\"%5\"/>\n"
+                      "      <stop offset=\"1\" stop-color=\"%6\"/>\n"
+                      "    </radialGradient>\n"
+                      "  </defs>\n"
+                      "  <rect width=\"%1\" height=\"%1\" rx=\"%7\" fill=\"%8\"/>\n")
+                      .arg(QString::number(latura), nr(d.lumina.x()), nr(d.lumina.y()),
+                           nr(d.raza_luminii), lumina_monedei.name(), auriu_inchis.name(),
+                           nr(raza_colturilor(latura)), albastru_inchis.name());
+    svg += elipsa(d.disc, QStringLiteral("url(#lumina)"), contur_monedei, d.contur);
+    svg += elipsa(d.inel, QStringLiteral("none"), alb_inel, d.grosime_inel);
+    svg += elipsa(d.o, QStringLiteral("none"), albastru_inchis, d.grosime_o);
+    return svg + QStringLiteral("</svg>\n");
 }
 
 bool salveaza(const QImage& img, const QString& cale) {
     if (img.save(cale, "PNG")) return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(cale));
+    return false;
+}
+
+bool salveaza(const QString& text, const QString& cale) {
+    QFile f(cale);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+        f.write(text.toUtf8()) == text.toUtf8().size() && f.flush())
+        return true;
     std::fprintf(stderr, "cannot write %s\n", qPrintable(cale));
     return false;
 }
@@ -137,7 +224,9 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QString dosar = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     bool ok = salveaza(logo(), dosar + "/logo.png") && salveaza(figura(), dosar + "/figura.png");
-    for (int latura : {48, 32, 16})
+    // The sizes icon themes ask for, from the menu's 16 to a software centre's 256.
+    for (int latura : {256, 128, 64, 48, 32, 16})
         ok = ok && salveaza(icoana(latura), dosar + QString("/icoana%1.png").arg(latura));
+    ok = ok && salveaza(icoana_svg(), dosar + "/icoana.svg");
     return ok ? 0 : 1;
 }
