@@ -5,6 +5,8 @@
 namespace olmera {
 
 Aplicatie::Aplicatie() : simulator_(fereastra_) {
+    // Wayland desktops match the window to its menu entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.olmera"));
     QApplication::setWindowIcon(icoana_olmera());
     // The start-up runs before the window is first shown, so it opens with
     // the offer of the second cycle.

@@ -71,7 +71,7 @@ Qt::Alignment aliniere(Aliniere a) {
 QIcon icoana_olmera() {
     pregateste_fonturile();
     QIcon icoana;
-    for (int latura : {48, 32, 16})
+    for (int latura : {256, 128, 64, 48, 32, 16})
         icoana.addFile(QStringLiteral(":/olmera/icoana%1.png").arg(latura), QSize(latura, latura));
     return icoana;
 }

@@ -206,7 +206,7 @@ void FereastraTest::window() {
     QCOMPARE(f.minimumSize(), f.maximumSize());
     std::set<int> laturi;
     for (const QSize& s : f.windowIcon().availableSizes()) laturi.insert(s.width());
-    QCOMPARE(laturi, (std::set<int>{16, 32, 48}));
+    QCOMPARE(laturi, (std::set<int>{16, 32, 48, 64, 128, 256}));
 
     // The window and its frames hold the table's controls and nothing else.
     std::set<QString> nume_tabel;
