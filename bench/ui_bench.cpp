@@ -1,41 +1,91 @@
-// One keystroke into the real window: Qt's key events through the line edit,
-// the change notification, a full cycle, and every text updated (not painted).
+// The real window: one keystroke from Qt's key events to every text updated
+// (not painted), with the schedule window closed; the schedule window's two
+// tabs brought up to date and repainted after a keystroke; the offer's PDF.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QBuffer>
+#include <QDate>
+#include <QImage>
 #include <QLineEdit>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTest>
+#include <QTextDocument>
 
-#include "core/simulator.hpp"
-#include "ui/form1.hpp"
+#include "core/calcul.hpp"
+#include "ui/aplicatie.hpp"
+#include "ui/fereastra_grafic.hpp"
+#include "ui/imprimare.hpp"
 
 namespace {
 
 using olmera::Control;
 
+QLineEdit* caseta(olmera::Aplicatie& a, Control c) {
+    return static_cast<QLineEdit*>(a.fereastra().widget(c));
+}
+
+// The example's applicant over 60 months, typed in.
+void pregateste(olmera::Aplicatie& a) {
+    QTest::keyClicks(caseta(a, Control::vn), "3000");
+    QTest::keyClicks(caseta(a, Control::tbvp), "150");
+}
+
 void BM_tasta_in_tbvp(benchmark::State& st) {
-    olmera::Form1 fereastra;
-    olmera::Simulator simulator(fereastra);
-    simulator.Form_Load();
-    fereastra.show();
-    auto* tbvp = static_cast<QLineEdit*>(fereastra.widget(Control::tbvp));
-    QTest::keyClicks(static_cast<QLineEdit*>(fereastra.widget(Control::vn)), "3000");
-    QTest::keyClicks(tbvp, "150");
+    olmera::Aplicatie a;
+    pregateste(a);
+    auto* tbvp = caseta(a, Control::tbvp);
     // Alternately adds and removes the last digit: 1500 and 150 RON, 60 months.
     bool adauga = true;
     for (auto _ : st) {
-        if (adauga)
-            QTest::keyClick(tbvp, Qt::Key_0);
-        else
-            QTest::keyClick(tbvp, Qt::Key_Backspace);
+        QTest::keyClick(tbvp, adauga ? Qt::Key_0 : Qt::Key_Backspace);
         adauga = !adauga;
     }
-    st.SetLabel(fereastra.text(Control::lbrata));
+    st.SetLabel(a.fereastra().text(Control::lbrata));
+}
+
+// A new offer reaches the open schedule window: the visible tab's model is
+// rebuilt and its visible rows painted (into an image: offscreen no screen
+// shows the window). Tab 0 is the schedule, 1 the comparison.
+void BM_fereastra_grafic(benchmark::State& st) {
+    olmera::Aplicatie a;
+    pregateste(a);
+    QTest::keyClicks(caseta(a, Control::tbvp), "0");
+    auto& grafic = *a.actiuni().fereastra_grafic();
+    a.actiuni().arata_grafic();
+    grafic.file()->setCurrentIndex(static_cast<int>(st.range(0)));
+    QTableView* tabel = st.range(0) == 0 ? grafic.tabel_grafic() : grafic.tabel_comparatie();
+    // The rows are painted into an image as the screen's backing store would hold them.
+    QImage ecran(tabel->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : st) {
+        grafic.oferta_noua();
+        tabel->viewport()->render(&ecran);
+    }
+    st.SetLabel(std::to_string(tabel->model()->rowCount()) + " rows");
+}
+
+void BM_pdf_60_luni(benchmark::State& st) {
+    olmera::Intrari in;
+    in.venit = 3000;
+    in.val_produs = 1000;
+    in.durata = 60;
+    in.optiune_asigurare = 1;
+    const auto o = olmera::calculeaza_oferta(in);
+    for (auto _ : st) {
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        const auto doc = olmera::document_oferta(o, olmera::produs_olmera, QDate(2026, 12, 12));
+        olmera::scrie_pdf(*doc, pdf);
+        benchmark::DoNotOptimize(pdf.size());
+    }
 }
 
 }  // namespace
 
 BENCHMARK(BM_tasta_in_tbvp)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_fereastra_grafic)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_pdf_60_luni)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -85,6 +85,7 @@ void Simulator::calcule() {
     afiseaza(oferta_);
     actualizeaza_starea(oferta_);
     if (dupa_ciclu_) dupa_ciclu_(stare_);
+    if (dupa_oferta_) dupa_oferta_(oferta_);
 }
 
 // Every text in the order the window has always been written.

@@ -48,6 +48,9 @@ class Simulator : public Evenimente {
     long cicluri() const { return cicluri_; }
     // Called at the end of every cycle; tests watch the cycles through it.
     void la_fiecare_ciclu(std::function<void(const Stare&)> f) { dupa_ciclu_ = std::move(f); }
+    // Called with the new offer at the end of every cycle: the views beside
+    // the window (the schedule, the offer's actions) follow it.
+    void la_fiecare_oferta(std::function<void(const Oferta&)> f) { dupa_oferta_ = std::move(f); }
 
   private:
     Intrari citeste_intrari() const;
@@ -59,6 +62,7 @@ class Simulator : public Evenimente {
     Oferta oferta_;
     long cicluri_ = 0;
     std::function<void(const Stare&)> dupa_ciclu_;
+    std::function<void(const Oferta&)> dupa_oferta_;
 };
 
 }  // namespace olmera

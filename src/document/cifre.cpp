@@ -78,6 +78,13 @@ std::vector<Sectiune> sectiuni_oferta(const Oferta& o, const Produs& p) {
     };
 }
 
+std::string cifre_tab(const Oferta& o, const Produs& p) {
+    std::string text;
+    for (const auto& s : sectiuni_oferta(o, p))
+        for (const auto& c : s.cifre) text += c.nume + '\t' + c.valoare + '\n';
+    return text;
+}
+
 std::string descriere_oferta(const CifreOferta& o, const Produs& p) {
     const Intrari& in = o.intrari;
     return "Bunuri " + text_suma(in.val_produs) + " RON, avans " + text_suma(in.val_avans) +

@@ -27,6 +27,9 @@ struct Sectiune {
 // Applicant, goods and credit, results.
 std::vector<Sectiune> sectiuni_oferta(const Oferta& oferta, const Produs& produs);
 
+// Every figure as a line "name<TAB>value", for pasting into a spreadsheet.
+std::string cifre_tab(const Oferta& oferta, const Produs& produs);
+
 // One line naming the offer: goods, down payment, credit, duration, rate, insurance.
 std::string descriere_oferta(const CifreOferta& oferta, const Produs& produs);
 

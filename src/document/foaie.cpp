@@ -1,7 +1,9 @@
 #include "document/foaie.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <vector>
 
 #include "core/rambursare.hpp"
 #include "document/cifre.hpp"
@@ -35,7 +37,7 @@ std::string html(std::string_view text) {
 }
 
 constexpr std::string_view stil_tabel =
-    "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\" "
+    "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\" "
     "style=\"border-collapse: collapse; border-color: #888888;\">";
 
 void rand_grafic(std::string& out, const std::array<std::string, 7>& texte, bool total) {
@@ -53,14 +55,27 @@ std::string foaie_oferta_html(const Oferta& o, const Produs& p, std::string_view
     out += "<h2>" + html(titlu_foaie) + "</h2>\n";
     out += "<p>Data: " + html(data) + "<br>" + html(descriere_oferta(o, p)) + "</p>\n";
 
-    for (const auto& s : sectiuni_oferta(o, p)) {
-        out += "<h3>" + html(s.titlu) + "</h3>\n";
-        out += std::string(stil_tabel) + "\n";
-        for (const auto& c : s.cifre)
-            out += "<tr><td width=\"60%\">" + html(c.nume) + "</td><td align=\"right\">" +
-                   html(c.valoare.empty() ? "–" : c.valoare) + "</td></tr>\n";
-        out += "</table>\n";
+    // The figures in two columns, the applicant and the credit beside the
+    // results, so that the sheet keeps to two pages even for 60 months.
+    const auto sectiuni = sectiuni_oferta(o, p);
+    std::vector<std::string> stanga;
+    std::vector<std::string> dreapta;
+    for (std::size_t i = 0; i < sectiuni.size(); ++i) {
+        auto& coloana = i + 1 < sectiuni.size() ? stanga : dreapta;
+        coloana.push_back("<td colspan=\"2\" bgcolor=\"#e8e8e8\"><b>" + html(sectiuni[i].titlu) +
+                          "</b></td>");
+        for (const auto& c : sectiuni[i].cifre)
+            coloana.push_back("<td>" + html(c.nume) + "</td><td align=\"right\">" +
+                              html(c.valoare.empty() ? "–" : c.valoare) + "</td>");
     }
+    out += std::string(stil_tabel) + "\n";
+    for (std::size_t r = 0; r < std::max(stanga.size(), dreapta.size()); ++r) {
+        out += "<tr>";
+        for (const auto* coloana : {&stanga, &dreapta})
+            out += r < coloana->size() ? (*coloana)[r] : std::string("<td colspan=\"2\"></td>");
+        out += "</tr>\n";
+    }
+    out += "</table>\n";
     if (o.refuzat()) out += "<p><b>" + html(text_refuz(o, p)) + "</b></p>\n";
 
     out += "<h3>Graficul de rambursare</h3>\n" + std::string(stil_tabel) + "\n<thead><tr>";

@@ -4,10 +4,11 @@
 
 namespace olmera {
 
-Aplicatie::Aplicatie() : simulator_(fereastra_) {
+Aplicatie::Aplicatie() : simulator_(fereastra_), actiuni_(fereastra_, simulator_) {
     // Wayland desktops match the window to its menu entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.olmera"));
     QApplication::setWindowIcon(icoana_olmera());
+    simulator_.la_fiecare_oferta([this](const Oferta& o) { actiuni_.oferta_noua(o); });
     // The start-up runs before the window is first shown, so it opens with
     // the offer of the second cycle.
     simulator_.Form_Load();

@@ -1,8 +1,10 @@
-// The program as it starts: the window, the simulator behind it, and the
-// first show. The executable and the start-up benchmark both start it so.
+// The program as it starts: the window, the simulator behind it, what the
+// agent does with the offer, and the first show. The executable, the
+// start-up benchmark and the tests all start it so.
 #pragma once
 
 #include "core/simulator.hpp"
+#include "ui/actiuni_oferta.hpp"
 #include "ui/form1.hpp"
 
 namespace olmera {
@@ -14,10 +16,12 @@ class Aplicatie {
 
     Form1& fereastra() { return fereastra_; }
     Simulator& simulator() { return simulator_; }
+    ActiuniOferta& actiuni() { return actiuni_; }
 
   private:
     Form1 fereastra_;
     Simulator simulator_;
+    ActiuniOferta actiuni_;
 };
 
 }  // namespace olmera

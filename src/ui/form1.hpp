@@ -14,6 +14,7 @@
 #include <string_view>
 #include <utility>
 
+#include "ui/texte_qt.hpp"
 #include "window/fereastra.hpp"
 
 class QCheckBox;
@@ -21,11 +22,6 @@ class QComboBox;
 class QLineEdit;
 
 namespace olmera {
-
-// The engine's texts are UTF-8.
-inline QString qs(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 class Form1 : public QWidget, public Fereastra {
     Q_OBJECT

@@ -1,0 +1,82 @@
+// What the agent does with the offer on screen, beside the window's contract:
+// the schedule window (F3), the print preview (Ctrl+P), the PDF (Ctrl+S), the
+// figures copied (Ctrl+Shift+C) and the schedule as CSV, from the keyboard
+// and from a context menu on the window's background. Offers that are not
+// valid are never handed out: the actions that would are disabled, and say why.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QTextDocument;
+
+namespace olmera {
+
+class FereastraGrafic;
+class Form1;
+class Simulator;
+struct Oferta;
+
+class ActiuniOferta : public QObject {
+    Q_OBJECT
+
+  public:
+    ActiuniOferta(Form1& fereastra, const Simulator& simulator);
+    ~ActiuniOferta() override;
+    ActiuniOferta(const ActiuniOferta&) = delete;
+    ActiuniOferta& operator=(const ActiuniOferta&) = delete;
+
+    // After every cycle: the actions follow the offer's validity, the schedule window its figures.
+    void oferta_noua(const Oferta& oferta);
+
+    // The dialogs, replaceable so that tests can answer them.
+    using AlegereFisier =
+        std::function<QString(const QString& titlu, const QString& propus, const QString& filtru)>;
+    using Eroare = std::function<void(const QString& titlu, const QString& text)>;
+    using Previzualizare = std::function<void(const QTextDocument& document)>;
+    void la_alegere_fisier(AlegereFisier f) { alege_fisier_ = std::move(f); }
+    void la_eroare(Eroare f) { arata_eroare_ = std::move(f); }
+    void la_previzualizare(Previzualizare f) { previzualizeaza_ = std::move(f); }
+
+    QAction* actiune_grafic() const { return grafic_; }
+    QAction* actiune_tiparire() const { return tiparire_; }
+    QAction* actiune_pdf() const { return pdf_; }
+    QAction* actiune_copiere() const { return copiere_; }
+    QAction* actiune_csv() const { return csv_; }
+    QMenu* meniu() const { return meniu_; }
+    FereastraGrafic* fereastra_grafic() const { return fereastra_grafic_; }
+
+    // The same as the menu items, for the keys and the tests.
+    void arata_grafic();
+    void tipareste();
+    void salveaza_pdf();
+    void copiaza_oferta();
+    void exporta_csv();
+
+  private:
+    QAction* actiune(const QString& text, const QKeySequence& tasta, void (ActiuniOferta::*f)());
+    // The path the user chose, or empty when the dialog was cancelled.
+    QString alege(const QString& titlu, const QString& extensie, const QString& filtru);
+    void salveaza(const QString& titlu, const QString& extensie, const QString& filtru,
+                  const std::function<void(class QIODevice&)>& scrie);
+
+    Form1& fereastra_;
+    const Simulator& simulator_;
+    FereastraGrafic* fereastra_grafic_;
+    QMenu* meniu_;
+    QAction* grafic_;
+    QAction* tiparire_;
+    QAction* pdf_;
+    QAction* copiere_;
+    QAction* csv_;
+    bool valida_ = true;
+    QString motiv_;  // why the offer is not valid, or empty
+    AlegereFisier alege_fisier_;
+    Eroare arata_eroare_;
+    Previzualizare previzualizeaza_;
+};
+
+}  // namespace olmera

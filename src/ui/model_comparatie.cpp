@@ -1,0 +1,73 @@
+#include "ui/model_comparatie.hpp"
+
+#include <QColor>
+#include <QFont>
+#include <cstddef>
+#include <utility>
+
+#include "document/cifre.hpp"
+#include "numeric/conversii.hpp"
+#include "ui/texte_qt.hpp"
+
+namespace olmera {
+
+void ModelComparatie::arata(std::vector<VariantaDurata> variante) {
+    beginResetModel();
+    variante_ = std::move(variante);
+    endResetModel();
+}
+
+int ModelComparatie::rowCount(const QModelIndex& parinte) const {
+    return parinte.isValid() ? 0 : static_cast<int>(variante_.size());
+}
+
+int ModelComparatie::columnCount(const QModelIndex& parinte) const {
+    return parinte.isValid() ? 0 : static_cast<int>(coloane.size());
+}
+
+QVariant ModelComparatie::data(const QModelIndex& index, int rol) const {
+    if (!index.isValid()) return {};
+    const auto& v = variante_[static_cast<std::size_t>(index.row())];
+    switch (rol) {
+        case Qt::DisplayRole:
+            switch (index.column()) {
+                case 0:
+                    return qs(text_general(v.durata));
+                case 1:
+                    return qs(text_suma(v.rata));
+                case 2:
+                    return qs(text_suma(v.cost_total));
+                case 3:
+                    return qs(text_suma(v.total_de_plata));
+                default:
+                    return v.dae ? qs(format_procent(*v.dae, "0.00", " %")) : QString();
+            }
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        case Qt::FontRole:
+            if (v.curenta) {
+                QFont f;
+                f.setBold(true);
+                return f;
+            }
+            return {};
+        case Qt::BackgroundRole:
+            // A pale yellow that dark text reads well on, whatever the theme.
+            if (v.curenta) return QColor(255, 243, 176);
+            return {};
+        case Qt::ForegroundRole:
+            if (v.curenta) return QColor(Qt::black);
+            return {};
+        default:
+            return {};
+    }
+}
+
+QVariant ModelComparatie::headerData(int sectiune, Qt::Orientation orientare, int rol) const {
+    if (orientare != Qt::Horizontal || rol != Qt::DisplayRole || sectiune < 0 ||
+        sectiune >= static_cast<int>(coloane.size()))
+        return {};
+    return qs(coloane[static_cast<std::size_t>(sectiune)]);
+}
+
+}  // namespace olmera

@@ -1,0 +1,35 @@
+// The offer at every duration the product allows, as a table model; the
+// duration on screen is highlighted.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "core/comparatie.hpp"
+
+namespace olmera {
+
+class ModelComparatie : public QAbstractTableModel {
+    Q_OBJECT
+
+  public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    static constexpr std::array<std::string_view, 5> coloane = {
+        "Durata (luni)", "Rata lunară", "Cost total", "Total de plată", "DAE"};
+
+    // No rows for an invalid offer.
+    void arata(std::vector<VariantaDurata> variante);
+
+    int rowCount(const QModelIndex& parinte = {}) const override;
+    int columnCount(const QModelIndex& parinte = {}) const override;
+    QVariant data(const QModelIndex& index, int rol) const override;
+    QVariant headerData(int sectiune, Qt::Orientation orientare, int rol) const override;
+
+  private:
+    std::vector<VariantaDurata> variante_;
+};
+
+}  // namespace olmera

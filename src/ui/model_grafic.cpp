@@ -1,0 +1,71 @@
+#include "ui/model_grafic.hpp"
+
+#include <QFont>
+#include <cstddef>
+#include <string>
+
+#include "core/rambursare.hpp"
+#include "document/cifre.hpp"
+#include "ui/texte_qt.hpp"
+
+namespace olmera {
+
+namespace {
+
+std::array<QString, 7> in_qt(const std::array<std::string, 7>& texte) {
+    std::array<QString, 7> q;
+    for (std::size_t k = 0; k < texte.size(); ++k) q[k] = qs(texte[k]);
+    return q;
+}
+
+}  // namespace
+
+void ModelGrafic::arata(const Oferta& o) {
+    beginResetModel();
+    texte_.clear();
+    if (!o.date_invalide) {
+        const auto randuri = randuri_grafic(o);
+        texte_.reserve(randuri.size() + 1);
+        for (const auto& r : randuri) texte_.push_back(in_qt(texte_rand(r)));
+        texte_.push_back(in_qt(texte_total(total_grafic(randuri))));
+    }
+    endResetModel();
+}
+
+int ModelGrafic::rowCount(const QModelIndex& parinte) const {
+    return parinte.isValid() ? 0 : static_cast<int>(texte_.size());
+}
+
+int ModelGrafic::columnCount(const QModelIndex& parinte) const {
+    return parinte.isValid() ? 0 : static_cast<int>(coloane_grafic.size());
+}
+
+QVariant ModelGrafic::data(const QModelIndex& index, int rol) const {
+    if (!index.isValid()) return {};
+    const auto rand = static_cast<std::size_t>(index.row());
+    const bool e_total = rand + 1 == texte_.size();
+    switch (rol) {
+        case Qt::DisplayRole:
+            return texte_[rand][static_cast<std::size_t>(index.column())];
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        case Qt::FontRole:
+            if (e_total) {
+                QFont f;
+                f.setBold(true);
+                return f;
+            }
+            return {};
+        default:
+            return {};
+    }
+}
+
+QVariant ModelGrafic::headerData(int sectiune, Qt::Orientation orientare, int rol) const {
+    if (orientare != Qt::Horizontal || rol != Qt::DisplayRole || sectiune < 0 ||
+        sectiune >= static_cast<int>(coloane_grafic.size()))
+        return {};
+    return qs(coloane_grafic[static_cast<std::size_t>(sectiune)]);
+}
+
+}  // namespace olmera

@@ -1,0 +1,33 @@
+// The repayment schedule of the offer on screen as a table model: one row a
+// month and a totals row, amounts with two decimals, right-aligned.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <array>
+#include <vector>
+
+#include "core/oferta.hpp"
+
+namespace olmera {
+
+class ModelGrafic : public QAbstractTableModel {
+    Q_OBJECT
+
+  public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    // The offer's months and totals; none for an invalid offer.
+    void arata(const Oferta& oferta);
+
+    int rowCount(const QModelIndex& parinte = {}) const override;
+    int columnCount(const QModelIndex& parinte = {}) const override;
+    QVariant data(const QModelIndex& index, int rol) const override;
+    QVariant headerData(int sectiune, Qt::Orientation orientare, int rol) const override;
+
+  private:
+    // Every cell's text, the totals last: made once per offer, not per paint.
+    std::vector<std::array<QString, 7>> texte_;
+};
+
+}  // namespace olmera
