@@ -52,6 +52,8 @@ void BM_fereastra_grafic(benchmark::State& st) {
     olmera::Aplicatie a;
     pregateste(a);
     QTest::keyClicks(caseta(a, Control::tbvp), "0");
+    // The comparison prices 11 offers when the duration is not a multiple of 6.
+    if (st.range(0) == 1) caseta(a, Control::tbdurcred)->setText(QStringLiteral("15"));
     auto& grafic = *a.actiuni().fereastra_grafic();
     a.actiuni().arata_grafic();
     grafic.file()->setCurrentIndex(static_cast<int>(st.range(0)));

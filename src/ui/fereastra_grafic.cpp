@@ -5,6 +5,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <string>
 #include <tuple>
 
@@ -66,7 +67,7 @@ FereastraGrafic::FereastraGrafic(const Simulator& simulator, QWidget* parinte)
     asezare->addWidget(file_);
     // Only the tab in sight is brought up to date; the other when it is chosen.
     connect(file_, &QTabWidget::currentChanged, this, [this] { actualizeaza(); });
-    resize(760, 560);
+    resize(800, 560);
 }
 
 QTableView* FereastraGrafic::tabel(QAbstractItemModel* model) {
@@ -74,9 +75,18 @@ QTableView* FereastraGrafic::tabel(QAbstractItemModel* model) {
     t->setModel(model);
     t->setItemDelegate(new DelegatCifre(t));
     t->verticalHeader()->hide();
-    // Every row one line high: no row is measured when a new offer arrives.
+    // Every row one line high, as in a spreadsheet: no row is measured when a
+    // new offer arrives, and a screen holds more months.
     t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
+    // Each column as wide as its heading or a large amount, measured once.
+    QHeaderView* antet = t->horizontalHeader();
+    const int suma = t->fontMetrics().horizontalAdvance(QStringLiteral("9999999.00"));
+    for (int k = 0; k < model->columnCount(); ++k) {
+        const QString titlu = model->headerData(k, Qt::Horizontal, Qt::DisplayRole).toString();
+        antet->resizeSection(k, std::max(suma, antet->fontMetrics().horizontalAdvance(titlu)) + 24);
+    }
+    antet->setStretchLastSection(true);
     t->setSelectionMode(QAbstractItemView::ExtendedSelection);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setAlternatingRowColors(true);
