@@ -64,10 +64,7 @@ QVariant ModelComparatie::data(const QModelIndex& index, int rol) const {
 }
 
 QVariant ModelComparatie::headerData(int sectiune, Qt::Orientation orientare, int rol) const {
-    if (orientare != Qt::Horizontal || rol != Qt::DisplayRole || sectiune < 0 ||
-        sectiune >= static_cast<int>(coloane.size()))
-        return {};
-    return qs(coloane[static_cast<std::size_t>(sectiune)]);
+    return titlu_coloana(coloane, sectiune, orientare, rol);
 }
 
 }  // namespace olmera

@@ -62,10 +62,7 @@ QVariant ModelGrafic::data(const QModelIndex& index, int rol) const {
 }
 
 QVariant ModelGrafic::headerData(int sectiune, Qt::Orientation orientare, int rol) const {
-    if (orientare != Qt::Horizontal || rol != Qt::DisplayRole || sectiune < 0 ||
-        sectiune >= static_cast<int>(coloane_grafic.size()))
-        return {};
-    return qs(coloane_grafic[static_cast<std::size_t>(sectiune)]);
+    return titlu_coloana(coloane_grafic, sectiune, orientare, rol);
 }
 
 }  // namespace olmera
