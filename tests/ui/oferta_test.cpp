@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 #include <csignal>
 #include <cstddef>
 #include <map>
@@ -183,7 +185,30 @@ void OfertaTest::keys_and_menu() {
     QCOMPARE(meniu, (QStringList{"Grafic de rambursare|F3", "Tipărește oferta…|Ctrl+P",
                                  "Salvează oferta ca PDF…|Ctrl+S", "Copiază oferta|Ctrl+Shift+C",
                                  "Exportă graficul CSV…|"}));
-    QCOMPARE(b.f().contextMenuPolicy(), Qt::CustomContextMenu);
+
+    // A right click on the background, a frame or a caption opens that menu;
+    // a box keeps its own edit menu.
+    QMenu* m = b.aplicatie.actiuni().meniu();
+    for (C c : {C::Frame1, C::Frame3, C::Label3, C::lbrata, C::Picture1}) {
+        QWidget* w = b.f().widget(c);
+        QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(2, 2),
+                               w->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(w, &clic);
+        QVERIFY2(m->isVisible(), qPrintable(qs(descriere(c).nume)));
+        m->hide();
+    }
+    QContextMenuEvent pe_fundal(QContextMenuEvent::Mouse, QPoint(840, 515),
+                                b.f().mapToGlobal(QPoint(840, 515)));
+    QApplication::sendEvent(&b.f(), &pe_fundal);
+    QVERIFY(m->isVisible());
+    m->hide();
+    QContextMenuEvent pe_caseta(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                b.f().widget(C::vn)->mapToGlobal(QPoint(2, 2)));
+    QTimer::singleShot(0, [] {
+        if (QWidget* w = QApplication::activePopupWidget()) w->close();
+    });
+    QApplication::sendEvent(b.f().widget(C::vn), &pe_caseta);
+    QVERIFY(!m->isVisible());
 }
 
 // After the README's example the rows are the engine's schedule and the
