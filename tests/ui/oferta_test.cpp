@@ -164,7 +164,9 @@ class OfertaTest : public QObject {
     void copy_offer();
     void pdf();
     void invalid_not_handed_out();
-    void save_failures();
+    void save_read_only();
+    void save_full();
+    void save_missing_folder();
     void csv();
 };
 
@@ -410,59 +412,67 @@ void OfertaTest::invalid_not_handed_out() {
 }
 
 // A folder that cannot be written, a full disk, a missing folder: a clear
-// message naming the file and the reason, the old file intact, no temporary
-// file left, and the window goes on.
-void OfertaTest::save_failures() {
+// message naming the file and the system's reason, the old file intact, no
+// temporary file left, and the window goes on.
+namespace {
+
+QStringList fisiere(const QTemporaryDir& d) {
+    return QDir(d.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+QByteArray continut(const QString& cale) {
+    QFile f(cale);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+}
+
+// The one error box shown: it names the file and one of the reasons.
+void o_eroare(const Banc& b, const QString& fisier, const QStringList& motive) {
+    QCOMPARE(b.erori.size(), 1);
+    QVERIFY2(b.erori[0].contains(fisier), qPrintable(b.erori[0]));
+    bool gasit = false;
+    for (const auto& m : motive) gasit = gasit || b.erori[0].contains(m);
+    QVERIFY2(gasit, qPrintable(b.erori[0]));
+}
+
+}  // namespace
+
+void OfertaTest::save_read_only() {
     Banc b;
     b.exemplu();
-    auto& a = b.aplicatie.actiuni();
-    const auto fisiere = [](const QTemporaryDir& d) {
-        return QDir(d.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    };
-
-    {
-        DosarFaraScriere d;
-        if (!d.pregateste()) QSKIP("no read-only folder can be made here");
-        b.fisier_ales = d.fisier();
-        a.salveaza_pdf();
-        QCOMPARE(b.erori.size(), 1);
-        QVERIFY2(b.erori[0].contains(d.fisier()), qPrintable(b.erori[0]));
-        QVERIFY2(b.erori[0].contains(QStringLiteral("Read-only file system")) ||
-                     b.erori[0].contains(QStringLiteral("Permission denied")),
-                 qPrintable(b.erori[0]));
-        QFile vechi(d.fisier());
-        QVERIFY(vechi.open(QIODevice::ReadOnly));
-        QCOMPARE(vechi.readAll(), QByteArray("vechi"));
-        QCOMPARE(fisiere(d.dir), QStringList{QStringLiteral("oferta.pdf")});
-    }
-    {
-        DosarPlin d;
-        if (!d.pregateste()) QSKIP("no full file system can be made here");
-        b.fisier_ales = d.fisier();
-        a.salveaza_pdf();
-        QCOMPARE(b.erori.size(), 2);
-        QVERIFY2(b.erori[1].contains(d.fisier()), qPrintable(b.erori[1]));
-        QVERIFY2(b.erori[1].contains(QStringLiteral("No space left on device")) ||
-                     b.erori[1].contains(QStringLiteral("File too large")),
-                 qPrintable(b.erori[1]));
-        QFile vechi(d.fisier());
-        QVERIFY(vechi.open(QIODevice::ReadOnly));
-        QCOMPARE(vechi.readAll(), QByteArray("vechi"));
-        QStringList ramase = fisiere(d.dir);
-        ramase.removeAll(QStringLiteral("umplutura"));
-        QCOMPARE(ramase, QStringList{QStringLiteral("oferta.pdf")});
-    }
-    b.fisier_ales = QStringLiteral("/nu/exista/dosarul/oferta.csv");
-    a.exporta_csv();
-    QCOMPARE(b.erori.size(), 3);
-    QVERIFY2(b.erori[2].contains(b.fisier_ales), qPrintable(b.erori[2]));
-    QVERIFY2(b.erori[2].contains(QStringLiteral("No such file or directory")),
-             qPrintable(b.erori[2]));
-
+    DosarFaraScriere d;
+    if (!d.pregateste()) QSKIP("no read-only folder can be made here");
+    b.fisier_ales = d.fisier();
+    b.aplicatie.actiuni().salveaza_pdf();
+    o_eroare(b, d.fisier(),
+             {QStringLiteral("Read-only file system"), QStringLiteral("Permission denied")});
+    QCOMPARE(continut(d.fisier()), QByteArray("vechi"));
+    QCOMPARE(fisiere(d.dir), QStringList{QStringLiteral("oferta.pdf")});
     // The window goes on.
     b.utilizator.scrie(C::tbdurcred, "24");
-    QCOMPARE(b.grafic().tabel_grafic()->model()->rowCount(), 0);  // not shown, not computed
-    QVERIFY(!b.text(C::tbratakelm).isEmpty());
+    QCOMPARE(b.text(C::tbratakelm), QStringLiteral("67.29"));
+}
+
+void OfertaTest::save_full() {
+    Banc b;
+    b.exemplu();
+    DosarPlin d;
+    if (!d.pregateste()) QSKIP("no full file system can be made here");
+    b.fisier_ales = d.fisier();
+    b.aplicatie.actiuni().salveaza_pdf();
+    o_eroare(b, d.fisier(),
+             {QStringLiteral("No space left on device"), QStringLiteral("File too large")});
+    QCOMPARE(continut(d.fisier()), QByteArray("vechi"));
+    QStringList ramase = fisiere(d.dir);
+    ramase.removeAll(QStringLiteral("umplutura"));
+    QCOMPARE(ramase, QStringList{QStringLiteral("oferta.pdf")});
+}
+
+void OfertaTest::save_missing_folder() {
+    Banc b;
+    b.exemplu();
+    b.fisier_ales = QStringLiteral("/nu/exista/dosarul/oferta.csv");
+    b.aplicatie.actiuni().exporta_csv();
+    o_eroare(b, b.fisier_ales, {QStringLiteral("No such file or directory")});
 }
 
 // The CSV written by the window reads back as the engine's schedule, exactly.
