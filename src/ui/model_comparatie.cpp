@@ -12,9 +12,7 @@
 namespace olmera {
 
 void ModelComparatie::arata(std::vector<VariantaDurata> variante) {
-    beginResetModel();
-    variante_ = std::move(variante);
-    endResetModel();
+    inlocuieste(variante_, std::move(variante));
 }
 
 int ModelComparatie::rowCount(const QModelIndex& parinte) const {

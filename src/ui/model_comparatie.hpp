@@ -2,20 +2,20 @@
 // duration on screen is highlighted.
 #pragma once
 
-#include <QAbstractTableModel>
 #include <array>
 #include <string_view>
 #include <vector>
 
 #include "core/comparatie.hpp"
+#include "ui/model_tabel.hpp"
 
 namespace olmera {
 
-class ModelComparatie : public QAbstractTableModel {
+class ModelComparatie : public ModelTabel {
     Q_OBJECT
 
   public:
-    using QAbstractTableModel::QAbstractTableModel;
+    using ModelTabel::ModelTabel;
 
     static constexpr std::array<std::string_view, 5> coloane = {
         "Durata (luni)", "Rata lunară", "Cost total", "Total de plată", "DAE"};

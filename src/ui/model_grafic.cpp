@@ -3,6 +3,7 @@
 #include <QFont>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "core/rambursare.hpp"
 #include "document/cifre.hpp"
@@ -21,15 +22,14 @@ std::array<QString, 7> in_qt(const std::array<std::string, 7>& texte) {
 }  // namespace
 
 void ModelGrafic::arata(const Oferta& o) {
-    beginResetModel();
-    texte_.clear();
+    std::vector<std::array<QString, 7>> texte;
     if (!o.date_invalide) {
         const auto randuri = randuri_grafic(o);
-        texte_.reserve(randuri.size() + 1);
-        for (const auto& r : randuri) texte_.push_back(in_qt(texte_rand(r)));
-        texte_.push_back(in_qt(texte_total(total_grafic(randuri))));
+        texte.reserve(randuri.size() + 1);
+        for (const auto& r : randuri) texte.push_back(in_qt(texte_rand(r)));
+        texte.push_back(in_qt(texte_total(total_grafic(randuri))));
     }
-    endResetModel();
+    inlocuieste(texte_, std::move(texte));
 }
 
 int ModelGrafic::rowCount(const QModelIndex& parinte) const {

@@ -2,20 +2,20 @@
 // month and a totals row, amounts with two decimals, right-aligned.
 #pragma once
 
-#include <QAbstractTableModel>
 #include <QString>
 #include <array>
 #include <vector>
 
 #include "core/oferta.hpp"
+#include "ui/model_tabel.hpp"
 
 namespace olmera {
 
-class ModelGrafic : public QAbstractTableModel {
+class ModelGrafic : public ModelTabel {
     Q_OBJECT
 
   public:
-    using QAbstractTableModel::QAbstractTableModel;
+    using ModelTabel::ModelTabel;
 
     // The offer's months and totals; none for an invalid offer.
     void arata(const Oferta& oferta);
