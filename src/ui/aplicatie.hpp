@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/simulator.hpp"
+#include "ui/actiuni.hpp"
 #include "ui/form1.hpp"
 
 namespace olmera {
@@ -14,10 +15,12 @@ class Aplicatie {
 
     Form1& fereastra() { return fereastra_; }
     Simulator& simulator() { return simulator_; }
+    ActiuniFereastra& actiuni() { return *actiuni_; }
 
   private:
     Form1 fereastra_;
     Simulator simulator_;
+    ActiuniFereastra* actiuni_;  // a child of the window
 };
 
 }  // namespace olmera

@@ -66,7 +66,7 @@ void ArgumenteTest::command_line_data() {
         << QStringList{"-platform", "offscreen", "-style", "Fusion", "--version"} << 0 << versiune;
     QTest::newRow("X11 options, then help")
         << QStringList{"-display", ":7", "-geometry", "10x10", "--help"} << 0
-        << QStringLiteral("Usage: olmera [options]");
+        << QStringLiteral("Usage: " OLMERA " [options]");
     QTest::newRow("unknown option") << QStringList{"-platform", "offscreen", "--bogus"} << 2
                                     << QStringLiteral("olmera: Unknown option 'bogus'.");
     QTest::newRow("unknown single-dash word")
