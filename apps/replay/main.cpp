@@ -56,6 +56,7 @@ int ruleaza(int argc, char** argv) {
         "  show              prints the window (it is printed at the end too)\n"
         "Input boxes: vn ar ad tbvp tbavans tbdurcred tbdob.\n"
         "Blanks around a line and a UTF-8 byte-order mark at the start are ignored.\n"
+        "A box takes at most 32767 characters, as in the window; a longer text is cut.\n"
         "Numbers are read with the period as decimal mark, whatever the language settings.\n"
         "Errors name the script and the line: olmera-replay: FILE:LINE: message\n"
         "(FILE is <stdin> for standard input).\n"
