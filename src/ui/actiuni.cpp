@@ -8,7 +8,7 @@
 
 namespace olmera {
 
-ActiuniFereastra::ActiuniFereastra(QWidget* fereastra) : QObject(fereastra), fereastra_(fereastra) {
+ActiuniFereastra::ActiuniFereastra(QWidget* fereastra) : fereastra_(fereastra) {
     connect(actiune(Comanda::ajutor), &QAction::triggered, this, &ActiuniFereastra::arata_ajutorul);
     connect(actiune(Comanda::inchide), &QAction::triggered, fereastra_, &QWidget::close);
 }

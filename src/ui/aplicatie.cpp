@@ -4,7 +4,7 @@
 
 namespace olmera {
 
-Aplicatie::Aplicatie() : simulator_(fereastra_), actiuni_(new ActiuniFereastra(&fereastra_)) {
+Aplicatie::Aplicatie() : simulator_(fereastra_) {
     QApplication::setWindowIcon(icoana_olmera());
     // The start-up runs before the window is first shown, so it opens with
     // the offer of the second cycle.

@@ -15,12 +15,12 @@ class Aplicatie {
 
     Form1& fereastra() { return fereastra_; }
     Simulator& simulator() { return simulator_; }
-    ActiuniFereastra& actiuni() { return *actiuni_; }
+    ActiuniFereastra& actiuni() { return actiuni_; }
 
   private:
     Form1 fereastra_;
     Simulator simulator_;
-    ActiuniFereastra* actiuni_;  // a child of the window
+    ActiuniFereastra actiuni_{&fereastra_};
 };
 
 }  // namespace olmera

@@ -1,7 +1,6 @@
 #include "ui/form1.hpp"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
