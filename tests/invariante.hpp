@@ -18,6 +18,7 @@
 #include "replay/utf8.hpp"
 #include "replay/utilizator.hpp"
 #include "window/fereastra_memorie.hpp"
+#include "window/lungime_text.hpp"
 
 namespace olmera::paza {
 
@@ -273,10 +274,12 @@ class Paznic {
     // Whether the event changes something a handler watches.
     bool ruleaza_un_ciclu(const Actiune& a) const {
         switch (a.verb) {
+            // A box full to its limit takes no more.
             case Verb::set:
-                return a.control != C::tbdob && w_.text(a.control) != a.argument;
+                return a.control != C::tbdob && w_.text(a.control) != parte_pastrata(a.argument);
             case Verb::type:
-                return a.control != C::tbdob && !a.argument.empty();
+                return a.control != C::tbdob &&
+                       parte_pastrata(w_.text(a.control) + a.argument) != w_.text(a.control);
             case Verb::backspace:
                 return a.control != C::tbdob && !w_.text(a.control).empty();
             case Verb::select:

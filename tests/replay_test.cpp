@@ -1,7 +1,9 @@
 // The replay command as a user runs it: a script in, the window out.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +25,7 @@ struct Rulare {
     int cod = -1;
     std::string iesire;
     std::string erori;
+    std::string cale;  // the script's path, as the command was given it
 };
 
 std::string citeste(const fs::path& p) {
@@ -32,18 +35,31 @@ std::string citeste(const fs::path& p) {
     return s.str();
 }
 
+fs::path dosar_temporar() {
+    static int numar = 0;
+    const fs::path dir =
+        fs::temp_directory_path() /
+        ("olmera-replay-test-" + std::to_string(::getpid()) + "-" + std::to_string(++numar));
+    fs::create_directories(dir);
+    return dir;
+}
+
+// Runs a shell command with its standard output and error caught in `dir`.
+Rulare executa(const std::string& comanda, const fs::path& dir) {
+    const std::string complet =
+        "(" + comanda + ") >" + (dir / "out").string() + " 2>" + (dir / "err").string();
+    const int stare = std::system(complet.c_str());
+    return {
+        WIFEXITED(stare) ? WEXITSTATUS(stare) : -1, citeste(dir / "out"), citeste(dir / "err"), {}};
+}
+
 // Runs olmera-replay on `script` with `argumente`; the script goes in as a file.
 Rulare replay(const std::string& script, const std::string& argumente = "") {
-    const fs::path dir =
-        fs::temp_directory_path() / ("olmera-replay-test-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    std::ofstream(dir / "script.txt", std::ios::binary) << script;
-    const std::string comanda = std::string(OLMERA_REPLAY) + " " + argumente + " " +
-                                (dir / "script.txt").string() + " >" + (dir / "out").string() +
-                                " 2>" + (dir / "err").string();
-    const int stare = std::system(comanda.c_str());
-    Rulare r{WIFEXITED(stare) ? WEXITSTATUS(stare) : -1, citeste(dir / "out"),
-             citeste(dir / "err")};
+    const fs::path dir = dosar_temporar();
+    const fs::path cale = dir / "script.txt";
+    std::ofstream(cale, std::ios::binary) << script;
+    Rulare r = executa(std::string(OLMERA_REPLAY) + " " + argumente + " " + cale.string(), dir);
+    r.cale = cale.string();
     fs::remove_all(dir);
     return r;
 }
@@ -228,32 +244,110 @@ TEST(Replay, ReadableViewShowsCaptionsAndValues) {
 TEST(Replay, BadScriptsRunNothingAndNameTheLine) {
     struct Caz {
         std::string script;
-        std::string eroare;
+        std::string eroare;  // after "olmera-replay: FILE:"
     };
     for (const auto& [script, eroare] : std::vector<Caz>{
-             {"set vn 1\nfly vn 2\n", "line 2: unknown verb 'fly'"},
-             {"set vnx 1\n", "line 1: unknown control 'vnx'"},
-             {"type tbsumacc 5\n", "line 1: type is not for tbsumacc"},
-             {"\n\nselect cbasig\n", "line 3: select needs an item index"},
-             {"select cbasig 4\n", "line 1: select needs an item index"},
-             {"select vn 1\n", "line 1: select is not for vn"},
-             {"click Check1 now\n", "line 1: click takes no argument"},
-             {"backspace vn x\n", "line 1: backspace count must be a whole number"},
-             {"set\n", "line 1: set needs a control"},
+             {"set vn 1\nfly vn 2\n", "2: unknown verb 'fly'"},
+             {"set vnx 1\n", "1: unknown control 'vnx'"},
+             {"type tbsumacc 5\n", "1: type is not for tbsumacc"},
+             {"\n\nselect cbasig\n", "3: select needs an item index"},
+             {"select cbasig 4\n", "1: select needs an item index"},
+             {"select vn 1\n", "1: select is not for vn"},
+             {"click Check1 now\n", "1: click takes no argument"},
+             {"backspace vn x\n", "1: backspace count must be a whole number"},
+             {"set\n", "1: set needs a control"},
          }) {
         SCOPED_TRACE(script);
         const auto r = replay(script, "--json");
         EXPECT_EQ(r.cod, 2);
-        EXPECT_EQ(r.erori.rfind(eroare, 0), 0U) << r.erori;
+        const std::string inceput = "olmera-replay: " + r.cale + ":" + eroare;
+        EXPECT_EQ(r.erori.rfind(inceput, 0), 0U) << r.erori;
         EXPECT_EQ(r.iesire, "");  // nothing ran, nothing printed
     }
 }
 
-TEST(Replay, UnreadableScriptIsAClearError) {
-    const int stare = std::system(
-        (std::string(OLMERA_REPLAY) + " /nonexistent/olmera.script >/dev/null 2>&1").c_str());
-    ASSERT_TRUE(WIFEXITED(stare));
-    EXPECT_EQ(WEXITSTATUS(stare), 2);
+// What the shell sees when the command is misused or its script is bad: the
+// exit status and the whole of standard error. In the commands, {R} is the
+// replay command, {S} the script written from the case and {D} its folder.
+TEST(Replay, UsageAndScriptErrorsAsTheShellSeesThem) {
+    struct Caz {
+        std::string comanda;
+        std::string script;
+        int cod;
+        std::string erori;
+    };
+    const std::string ajutor = "Try 'olmera-replay --help' for more information.\n";
+    const std::string lung(60, 'x');
+    for (const auto& caz : std::vector<Caz>{
+             {"{R} --bogus {S}", "", 2,
+              "olmera-replay: The following argument was not expected: --bogus\n" + ajutor},
+             {"{R} {S} {S}", "", 2,
+              "olmera-replay: The following argument was not expected: {S}\n" + ajutor},
+             {"{R} --schedule=maybe {S}", "", 2,
+              "olmera-replay: Could not convert: --schedule = maybe\n" + ajutor},
+             {"{R} {S}", "set vn 1\nfly vn 2\n", 2, "olmera-replay: {S}:2: unknown verb 'fly'\n"},
+             {"{R} < {S}", "set vn 1\n\n  select cbasig 9\n", 2,
+              "olmera-replay: <stdin>:3: select needs an item index (0 to 3), not '9'\n"},
+             {"{R} - < {S}", "clack Check1\n", 2,
+              "olmera-replay: <stdin>:1: unknown verb 'clack'\n"},
+             {"{R} {S}", lung + " vn 1\n", 2,
+              "olmera-replay: {S}:1: unknown verb '" + lung.substr(0, 40) + "...'\n"},
+             {"{R} {S}", "set " + lung + " 1\n", 2,
+              "olmera-replay: {S}:1: unknown control '" + lung.substr(0, 40) + "...'\n"},
+             {"{R} {S}", "backspace vn \u00e2" + lung + "\n", 2,
+              "olmera-replay: {S}:1: backspace count must be a whole number, not '\u00e2" +
+                  lung.substr(0, 39) + "...'\n"},
+             {"{R} {D}/none", "", 2, "olmera-replay: {D}/none: No such file or directory\n"},
+             {"{R} {D}", "", 2, "olmera-replay: {D}: Is a directory\n"},
+             {"{R} {S}", "\xEF\xBB\xBFset vn 3000\n", 0, ""},
+             {"{R} {S}", "  set vn 3000 \t\r\n\t# a comment\n  show\n", 0, ""},
+             {"{R} {S} >/dev/full", "set vn 3000\n", 1,
+              "olmera-replay: cannot write to standard output: No space left on device\n"},
+         }) {
+        SCOPED_TRACE(caz.comanda + " with " + caz.script);
+        const fs::path dir = dosar_temporar();
+        std::ofstream(dir / "script.txt", std::ios::binary) << caz.script;
+        const auto inlocuieste = [&](std::string t) {
+            for (const auto& [semn, cu] : std::vector<std::pair<std::string, std::string>>{
+                     {"{R}", OLMERA_REPLAY},
+                     {"{S}", (dir / "script.txt").string()},
+                     {"{D}", dir.string()}})
+                for (std::size_t i; (i = t.find(semn)) != std::string::npos;)
+                    t.replace(i, semn.size(), cu);
+            return t;
+        };
+        const auto r = executa(inlocuieste(caz.comanda), dir);
+        EXPECT_EQ(r.cod, caz.cod) << r.erori;
+        EXPECT_EQ(r.erori, inlocuieste(caz.erori));
+        fs::remove_all(dir);
+    }
+}
+
+// A script may start with a byte-order mark and its lines with blanks: they
+// are not part of what the user does.
+TEST(Replay, ByteOrderMarkAndBlanksAroundALineAreIgnored) {
+    const auto r =
+        replay("\xEF\xBB\xBF \tset vn 3000 \t\r\n  # a comment\n\ttype tbvp 1 2\n", "--json");
+    ASSERT_EQ(r.cod, 0) << r.erori;
+    const auto j = linii_json(r.iesire).at(0);
+    EXPECT_EQ(j["controls"]["vn"]["text"], "3000");
+    EXPECT_EQ(j["controls"]["tbvp"]["text"], "1 2");  // blanks inside the text are typed
+}
+
+// A reader that has gone away: the command says so instead of ending quietly.
+TEST(Replay, ClosedPipeIsReported) {
+    const fs::path dir = dosar_temporar();
+    std::ofstream(dir / "script.txt") << exemplu;
+    int capete[2];
+    ASSERT_EQ(::pipe(capete), 0);
+    ::close(capete[0]);  // nobody will ever read
+    const auto r = executa(std::string(OLMERA_REPLAY) + " " + (dir / "script.txt").string() +
+                               " >&" + std::to_string(capete[1]),
+                           dir);
+    ::close(capete[1]);
+    EXPECT_EQ(r.cod, 1);
+    EXPECT_EQ(r.erori, "olmera-replay: cannot write to standard output: Broken pipe\n");
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // olmera-replay: starts the simulator as the window does, replays what a user
 // does, line by line, and prints what the window shows.
 #include <CLI/CLI.hpp>
-#include <fstream>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <variant>
 
@@ -10,6 +13,7 @@
 #include "document/grafic_text.hpp"
 #include "replay/script.hpp"
 #include "replay/utilizator.hpp"
+#include "sursa.hpp"
 #include "vedere.hpp"
 #include "window/fereastra_memorie.hpp"
 
@@ -19,7 +23,16 @@
 
 namespace {
 
-constexpr int cod_script_gresit = 2;
+// The exit statuses, as the manual and --help list them.
+constexpr int cod_iesire_nescrisa = 1;  // standard output could not be written
+constexpr int cod_utilizare = 2;        // a usage error, or a bad or unreadable script
+
+// What was printed has reached standard output; if not, says why, once.
+bool iesire_scrisa() {
+    if (std::cout.flush()) return true;
+    std::cerr << "olmera-replay: cannot write to standard output: " << std::strerror(errno) << '\n';
+    return false;
+}
 
 int ruleaza(int argc, char** argv) {
     CLI::App app{
@@ -52,31 +65,36 @@ int ruleaza(int argc, char** argv) {
         "Input boxes: vn ar ad tbvp tbavans tbdurcred tbdob.\n"
         "An invalid final offer has no schedule figures: the table says why, the CSV has its "
         "header only.\n"
-        "Exit status: 0 done, 2 a bad or unreadable script (nothing is run).");
+        "Blanks around a line and a UTF-8 byte-order mark at the start are ignored.\n"
+        "A box takes at most 32767 characters, as in the window; a longer text is cut.\n"
+        "Numbers are read with the period as decimal mark, whatever the language settings.\n"
+        "Errors name the script and the line: olmera-replay: FILE:LINE: message\n"
+        "(FILE is <stdin> for standard input).\n"
+        "Exit status: 0 done; 1 standard output could not be written; 2 a usage error, or\n"
+        "a bad or unreadable script (nothing is run).");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return app.exit(e);
+        if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success))
+            return app.exit(e);  // --help, --version
+        std::cerr << "olmera-replay: " << e.what()
+                  << "\nTry 'olmera-replay --help' for more information.\n";
+        return cod_utilizare;
     }
     if (json) format = "json";
 
-    std::ifstream fisier;
-    std::istream* in = &std::cin;
-    if (cale != "-") {
-        fisier.open(cale);
-        if (!fisier) {
-            std::cerr << "olmera-replay: cannot read the script '" << cale << "'\n";
-            return cod_script_gresit;
-        }
-        in = &fisier;
+    const olmera::Sursa sursa = olmera::citeste_sursa(cale);
+    if (!sursa.eroare.empty()) {
+        std::cerr << "olmera-replay: " << sursa.nume << ": " << sursa.eroare << '\n';
+        return cod_utilizare;
     }
-    auto citit = olmera::citeste_script(*in);
+    std::istringstream in(sursa.text);
+    auto citit = olmera::citeste_script(in);
     if (const auto* eroare = std::get_if<olmera::EroareScript>(&citit)) {
-        if (eroare->linie == 0)
-            std::cerr << "olmera-replay: " << eroare->mesaj << '\n';
-        else
-            std::cerr << "line " << eroare->linie << ": " << eroare->mesaj << '\n';
-        return cod_script_gresit;
+        // FILE:LINE: the form editors jump to.
+        std::cerr << "olmera-replay: " << sursa.nume << ':' << eroare->linie << ": "
+                  << eroare->mesaj << '\n';
+        return cod_utilizare;
     }
 
     olmera::FereastraMemorie fereastra;
@@ -89,24 +107,27 @@ int ruleaza(int argc, char** argv) {
             std::cout << olmera::vedere_json(fereastra, simulator, grafic) << '\n';
         else if (format == "text")
             std::cout << olmera::vedere_text(fereastra, simulator) << '\n';
+        return iesire_scrisa();
     };
     for (const auto& actiune : std::get<std::vector<olmera::Actiune>>(citit)) {
-        if (actiune.verb == olmera::Verb::show)
-            arata();
-        else
+        if (actiune.verb != olmera::Verb::show)
             olmera::executa(actiune, utilizator);
+        else if (!arata())
+            return cod_iesire_nescrisa;
     }
-    arata();
+    if (!arata()) return cod_iesire_nescrisa;
     if (format == "csv")
         std::cout << olmera::grafic_csv(simulator.oferta());
     else if (format == "text" && grafic)
         std::cout << olmera::grafic_tabel(simulator.oferta(), simulator.produs());
-    return 0;
+    return iesire_scrisa() ? 0 : cod_iesire_nescrisa;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A reader that went away is reported like a full disk, not left to end the command silently.
+    std::signal(SIGPIPE, SIG_IGN);
     // Nothing should throw past the replay; if anything does, say so instead of aborting.
     try {
         return ruleaza(argc, argv);

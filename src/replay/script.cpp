@@ -6,9 +6,29 @@
 #include <string_view>
 #include <utility>
 
+#include "replay/utf8.hpp"
+
 namespace olmera {
 
 namespace {
+
+// A word as an error message quotes it: a pasted paragraph would bury the message.
+std::string citat(std::string_view cuvant) {
+    constexpr int caractere_citate = 40;
+    std::size_t capat = 0;
+    for (int i = 0; i < caractere_citate && capat < cuvant.size(); ++i)
+        capat = capat_caracter(cuvant, capat);
+    std::string t = "'" + std::string(cuvant.substr(0, capat));
+    if (capat < cuvant.size()) t += "...";
+    return t + "'";
+}
+
+// Blanks around a line are the editor's, not the user's.
+std::string_view fara_blancuri(std::string_view linie) {
+    const std::size_t inceput = linie.find_first_not_of(" \t");
+    if (inceput == std::string_view::npos) return {};
+    return linie.substr(inceput, linie.find_last_not_of(" \t") - inceput + 1);
+}
 
 bool e_caseta_de_intrare(Control c) {
     switch (c) {
@@ -71,7 +91,7 @@ std::variant<Actiune, std::string> citeste_linie(std::string_view linie) {
     const std::size_t blanc = linie.find(' ');
     const std::string_view nume_verb = linie.substr(0, blanc);
     const auto verb = verb_dupa_nume(nume_verb);
-    if (!verb) return "unknown verb '" + std::string(nume_verb) + "'";
+    if (!verb) return "unknown verb " + citat(nume_verb);
     a.verb = *verb;
     if (a.verb == Verb::show) {
         if (blanc != std::string_view::npos) return std::string("show takes no control");
@@ -85,7 +105,7 @@ std::variant<Actiune, std::string> citeste_linie(std::string_view linie) {
     const std::optional<std::string_view> argument =
         blanc2 == std::string_view::npos ? std::nullopt : std::optional(rest.substr(blanc2 + 1));
     const auto control = control_dupa_nume(nume_control);
-    if (!control) return "unknown control '" + std::string(nume_control) + "'";
+    if (!control) return "unknown control " + citat(nume_control);
     a.control = *control;
     if (const auto cerut = nepotrivire(a.verb, a.control); !cerut.empty())
         return std::string(nume_verb) + " is not for " + std::string(nume_control) + ": it needs " +
@@ -100,17 +120,14 @@ std::variant<Actiune, std::string> citeste_linie(std::string_view linie) {
         case Verb::backspace:
             if (argument) {
                 const auto n = intreg_natural(*argument);
-                if (!n)
-                    return "backspace count must be a whole number, not '" +
-                           std::string(*argument) + "'";
+                if (!n) return "backspace count must be a whole number, not " + citat(*argument);
                 a.numar = *n;
             }
             break;
         case Verb::select: {
             if (!argument) return std::string("select needs an item index (0 to 3)");
             const auto n = intreg_natural(*argument);
-            if (!n || *n > 3)
-                return "select needs an item index (0 to 3), not '" + std::string(*argument) + "'";
+            if (!n || *n > 3) return "select needs an item index (0 to 3), not " + citat(*argument);
             a.numar = *n;
             break;
         }
@@ -132,8 +149,12 @@ std::variant<std::vector<Actiune>, EroareScript> citeste_script(std::istream& in
     while (std::getline(in, linie)) {
         ++numar;
         if (!linie.empty() && linie.back() == '\r') linie.pop_back();
-        if (linie.find_first_not_of(" \t") == std::string::npos || linie.front() == '#') continue;
-        auto rezultat = citeste_linie(linie);
+        // Editors on some systems open a UTF-8 file with a byte-order mark.
+        constexpr std::string_view marca_utf8 = "\xEF\xBB\xBF";
+        if (numar == 1 && linie.starts_with(marca_utf8)) linie.erase(0, marca_utf8.size());
+        const std::string_view text = fara_blancuri(linie);
+        if (text.empty() || text.front() == '#') continue;
+        auto rezultat = citeste_linie(text);
         if (auto* eroare = std::get_if<std::string>(&rezultat))
             return EroareScript{numar, std::move(*eroare)};
         auto& a = std::get<Actiune>(rezultat);

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "core/simulator.hpp"
+#include "ui/actiuni.hpp"
 #include "document/cifre.hpp"
 #include "document/grafic_text.hpp"
 #include "ui/fereastra_grafic.hpp"
@@ -22,24 +23,24 @@
 
 namespace olmera {
 
-ActiuniOferta::ActiuniOferta(Form1& fereastra, const Simulator& simulator)
+ActiuniOferta::ActiuniOferta(Form1& fereastra, const Simulator& simulator,
+                             ActiuniFereastra& actiuni)
     : QObject(&fereastra),
       fereastra_(fereastra),
       simulator_(simulator),
+      actiuni_(actiuni),
       fereastra_grafic_(new FereastraGrafic(simulator, &fereastra)),
       meniu_(new QMenu(&fereastra)) {
-    grafic_ =
-        actiune(QStringLiteral("Grafic de rambursare"), Qt::Key_F3, &ActiuniOferta::arata_grafic);
+    grafic_ = actiune(Comanda::grafic, &ActiuniOferta::arata_grafic);
     meniu_->addSeparator();
-    tiparire_ = actiune(QStringLiteral("Tipărește oferta…"), QKeySequence(Qt::CTRL | Qt::Key_P),
-                        &ActiuniOferta::tipareste);
-    pdf_ = actiune(QStringLiteral("Salvează oferta ca PDF…"), QKeySequence(Qt::CTRL | Qt::Key_S),
-                   &ActiuniOferta::salveaza_pdf);
-    copiere_ =
-        actiune(QStringLiteral("Copiază oferta"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-                &ActiuniOferta::copiaza_oferta);
-    csv_ = actiune(QStringLiteral("Exportă graficul CSV…"), QKeySequence(),
-                   &ActiuniOferta::exporta_csv);
+    tiparire_ = actiune(Comanda::previzualizare, &ActiuniOferta::tipareste);
+    pdf_ = actiune(Comanda::salveaza_pdf, &ActiuniOferta::salveaza_pdf);
+    copiere_ = actiune(Comanda::copiaza_oferta, &ActiuniOferta::copiaza_oferta);
+    csv_ = actiune(Comanda::exporta_csv, &ActiuniOferta::exporta_csv);
+    // The window's own keys close the menu.
+    meniu_->addSeparator();
+    meniu_->addAction(actiuni_.actiune(Comanda::ajutor));
+    meniu_->addAction(actiuni_.actiune(Comanda::inchide));
     // The reason an item is disabled shows where the pointer rests on it.
     meniu_->setToolTipsVisible(true);
 
@@ -61,13 +62,9 @@ ActiuniOferta::ActiuniOferta(Form1& fereastra, const Simulator& simulator)
 
 ActiuniOferta::~ActiuniOferta() = default;
 
-QAction* ActiuniOferta::actiune(const QString& text, const QKeySequence& tasta,
-                                void (ActiuniOferta::*f)()) {
-    auto* a = new QAction(text, &fereastra_);
-    a->setShortcut(tasta);
-    a->setShortcutContext(Qt::WindowShortcut);
+QAction* ActiuniOferta::actiune(Comanda c, void (ActiuniOferta::*f)()) {
+    QAction* a = actiuni_.actiune(c);  // text and key from the table of shortcuts
     connect(a, &QAction::triggered, this, f);
-    fereastra_.addAction(a);
     meniu_->addAction(a);
     return a;
 }

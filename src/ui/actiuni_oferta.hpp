@@ -9,12 +9,15 @@
 #include <QString>
 #include <functional>
 
+#include "ui/scurtaturi.hpp"
+
 class QAction;
 class QMenu;
 class QTextDocument;
 
 namespace olmera {
 
+class ActiuniFereastra;
 class FereastraGrafic;
 class Form1;
 class Simulator;
@@ -24,7 +27,8 @@ class ActiuniOferta : public QObject {
     Q_OBJECT
 
   public:
-    ActiuniOferta(Form1& fereastra, const Simulator& simulator);
+    // The actions are the window's, made from the table of shortcuts by `actiuni`.
+    ActiuniOferta(Form1& fereastra, const Simulator& simulator, ActiuniFereastra& actiuni);
     ~ActiuniOferta() override;
     ActiuniOferta(const ActiuniOferta&) = delete;
     ActiuniOferta& operator=(const ActiuniOferta&) = delete;
@@ -57,7 +61,7 @@ class ActiuniOferta : public QObject {
     void exporta_csv();
 
   private:
-    QAction* actiune(const QString& text, const QKeySequence& tasta, void (ActiuniOferta::*f)());
+    QAction* actiune(Comanda c, void (ActiuniOferta::*f)());
     // The path the user chose, or empty when the dialog was cancelled.
     QString alege(const QString& titlu, const QString& extensie, const QString& filtru);
     void salveaza(const QString& titlu, const QString& extensie, const QString& filtru,
@@ -65,6 +69,7 @@ class ActiuniOferta : public QObject {
 
     Form1& fereastra_;
     const Simulator& simulator_;
+    ActiuniFereastra& actiuni_;
     FereastraGrafic* fereastra_grafic_;
     QMenu* meniu_;
     QAction* grafic_;

@@ -4,7 +4,8 @@
 
 namespace olmera {
 
-Aplicatie::Aplicatie() : simulator_(fereastra_), actiuni_(fereastra_, simulator_) {
+Aplicatie::Aplicatie()
+    : simulator_(fereastra_), actiuni_(fereastra_, simulator_, actiuni_fereastra_) {
     // Wayland desktops match the window to its menu entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.olmera"));
     QApplication::setWindowIcon(icoana_olmera());

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/simulator.hpp"
+#include "ui/actiuni.hpp"
 #include "ui/actiuni_oferta.hpp"
 #include "ui/form1.hpp"
 
@@ -16,11 +17,15 @@ class Aplicatie {
 
     Form1& fereastra() { return fereastra_; }
     Simulator& simulator() { return simulator_; }
+    // The window's own keys (help, close), from the table of shortcuts.
+    ActiuniFereastra& actiuni_fereastra() { return actiuni_fereastra_; }
+    // What the agent does with the offer: schedule, print, save, copy.
     ActiuniOferta& actiuni() { return actiuni_; }
 
   private:
     Form1 fereastra_;
     Simulator simulator_;
+    ActiuniFereastra actiuni_fereastra_{&fereastra_};
     ActiuniOferta actiuni_;
 };
 

@@ -1,6 +1,6 @@
 #include "ui/form1.hpp"
 
-#include <QApplication>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
@@ -14,6 +14,10 @@
 #include <cstddef>
 #include <utility>
 #include <vector>
+
+#include "ui/lipire.hpp"
+#include "ui/paleta.hpp"
+#include "ui/tasta_zecimala.hpp"
 
 // Resources live in this static library; naming them here keeps the linker
 // from dropping them. Q_INIT_RESOURCE must be called outside any namespace.
@@ -66,6 +70,16 @@ Qt::Alignment aliniere(Aliniere a) {
     return a == Aliniere::centru ? Qt::AlignHCenter : Qt::AlignLeft;
 }
 
+// A figure wider than its label is cut on screen (a long unrounded fraction
+// in a centred label loses both ends): the tooltip then shows it whole.
+void sfat_daca_nu_incape(QLabel* l) {
+    const QRect loc = l->contentsRect();
+    const QRect necesar = l->fontMetrics().boundingRect(
+        loc, static_cast<int>(l->alignment()) | Qt::TextWordWrap, l->text());
+    const bool taiat = necesar.width() > loc.width() || necesar.height() > loc.height();
+    l->setToolTip(taiat ? l->text() : QString());
+}
+
 }  // namespace
 
 QIcon icoana_olmera() {
@@ -81,15 +95,21 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
     setFixedSize(latime_client / twips_pe_pixel, inaltime_client / twips_pe_pixel);
     setWindowIcon(icoana_olmera());
+    // The legacy's light colours under any desktop theme: its notices and
+    // results are drawn for a light background.
+    setPalette(paleta_fereastra());
     setFont(font_din(detaliu::implicit));
     // A frame's caption sits on its border, over the line, as the form was drawn.
     // Frames are opaque to the top edge, so that a notice frame hides the
-    // results it lies over.
-    setStyleSheet(QStringLiteral(
-        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px;"
-        " background-color: palette(window); background-clip: margin; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
+    // results it lies over. Their colours are the window's own, written out:
+    // the style sheet's palette() would read the desktop's.
+    setStyleSheet(
+        QStringLiteral("QGroupBox { border: 1px solid %1; border-radius: 2px; margin-top: 6px;"
+                       " background-color: %2; background-clip: margin; }"
+                       "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }")
+            .arg(palette().color(QPalette::Mid).name(), palette().color(QPalette::Window).name()));
 
+    tasta_zecimala_ = new TastaZecimala(this);
     // The table lists containers before what they hold. The notice frames
     // must cover the result frames they lie over, whatever their place in
     // the table: they are raised above their siblings.
@@ -99,14 +119,19 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 
     // Boxes name themselves by their caption for screen readers; an output
     // label keeps its value as its name and takes the caption as description.
+    // The caption beside each is its label too, the relation screen readers
+    // announce (the list alone would be announced only by its value).
     for (const auto& d : controale) {
         if (!d.eticheta) continue;
-        const QString eticheta = qs(descriere(*d.eticheta).text);
+        auto* eticheta = static_cast<QLabel*>(widget(*d.eticheta));
         if (d.tip == Tip::label)
-            widget(d.id)->setAccessibleDescription(eticheta);
+            widget(d.id)->setAccessibleDescription(eticheta->text());
         else
-            widget(d.id)->setAccessibleName(eticheta);
+            widget(d.id)->setAccessibleName(eticheta->text());
+        eticheta->setBuddy(widget(d.id));
     }
+    avize_.urmareste(widget(Control::Frame6));
+    avize_.urmareste(widget(Control::Eroare));
 
     // Keyboard order: the Tab column, among the controls that take the focus.
     std::vector<const DescriereControl*> ordine;
@@ -163,14 +188,23 @@ QWidget* Form1::creeaza(const DescriereControl& d) {
     texte_[static_cast<std::size_t>(d.id)] = d.text;
     w->setObjectName(qs(d.nume));
     w->setGeometry(pixeli(d.loc));
-    w->setFont(font_din(d.font));
-    if (d.rosu || d.fundal_meniu) {
-        QPalette paleta = w->palette();
-        if (d.rosu) paleta.setColor(QPalette::WindowText, rosu_inchis);
-        if (d.fundal_meniu)
-            paleta.setColor(QPalette::Base, QApplication::palette("QMenu").color(QPalette::Window));
-        w->setPalette(paleta);
+    QPalette paleta = paleta_fereastra();
+    if (d.rosu) paleta.setColor(QPalette::WindowText, rosu_inchis);
+    if (d.fundal_meniu) paleta.setColor(QPalette::Base, fundal_meniu());
+    // Under the window's style sheet fonts and colours do not pass from a
+    // widget to its children: each control, and each part of the list (its
+    // text field, its drop-down), is given its own.
+    std::vector<QWidget*> parti{w};
+    if (auto* l = qobject_cast<QComboBox*>(w)) {
+        parti.push_back(l->lineEdit());
+        parti.push_back(l->view());
+        parti.push_back(l->view()->parentWidget());
     }
+    for (QWidget* parte : parti) {
+        parte->setFont(font_din(d.font));
+        parte->setPalette(paleta);
+    }
+    if (d.tip == Tip::label) sfat_daca_nu_incape(static_cast<QLabel*>(w));
     w->setEnabled(d.activ);
     if (!d.vizibil) w->hide();
     return w;
@@ -180,6 +214,8 @@ QLineEdit* Form1::caseta(const DescriereControl& d) {
     auto* e = new QLineEdit(qs(d.text));
     e->setAlignment(aliniere(d.aliniere) | Qt::AlignVCenter);
     e->setReadOnly(d.doar_citire);
+    limiteaza_caseta(e);
+    if (!d.doar_citire) e->installEventFilter(tasta_zecimala_);
     // textChanged, not textEdited: the program's own changes notify too. Qt
     // also signals a paste of the very same text; that is no change.
     connect(e, &QLineEdit::textChanged, this, [this, c = d.id](const QString& text) {
@@ -187,7 +223,7 @@ QLineEdit* Form1::caseta(const DescriereControl& d) {
         auto& anterior = texte_[static_cast<std::size_t>(c)];
         if (nou == anterior) return;
         anterior = std::move(nou);
-        notifica_schimbare(c);
+        semnaleaza_schimbare(c);
     });
     return e;
 }
@@ -196,7 +232,7 @@ QCheckBox* Form1::bifa(const DescriereControl& d) {
     auto* b = new QCheckBox(qs(d.text));
     b->setCheckState(d.valoare == 1 ? Qt::Checked : Qt::Unchecked);
     // stateChanged comes once per real change, from a click or from the program.
-    connect(b, &QCheckBox::stateChanged, this, [this, c = d.id] { notifica_clic(c); });
+    connect(b, &QCheckBox::stateChanged, this, [this, c = d.id] { semnaleaza_clic(c); });
     return b;
 }
 
@@ -207,8 +243,9 @@ QComboBox* Form1::lista(const DescriereControl& d) {
     l->setInsertPolicy(QComboBox::NoInsert);
     l->setCompleter(nullptr);
     l->setEditText(qs(d.text));
+    limiteaza_caseta(l->lineEdit());
     // activated comes only from the user's pick, even of the item already selected.
-    connect(l, &QComboBox::activated, this, [this, c = d.id] { notifica_clic(c); });
+    connect(l, &QComboBox::activated, this, [this, c = d.id] { semnaleaza_clic(c); });
     connect(l->lineEdit(), &QLineEdit::textEdited, this,
             [this, c = d.id] { text_editat_in_lista(c); });
     return l;
@@ -226,11 +263,29 @@ void Form1::text_editat_in_lista(Control c) {
         if (e->text() != text) e->setText(text);  // selecting no item clears the field
         e->setCursorPosition(cursor);
     }
-    notifica_schimbare(c);
+    semnaleaza_schimbare(c);
 }
 
 QComboBox* Form1::combo(Control c) const {
     return static_cast<QComboBox*>(widget(c));
+}
+
+void Form1::semnaleaza_schimbare(Control c) {
+    ++semnale_in_curs_;
+    notifica_schimbare(c);
+    dupa_semnal();
+}
+
+void Form1::semnaleaza_clic(Control c) {
+    ++semnale_in_curs_;
+    notifica_clic(c);
+    dupa_semnal();
+}
+
+// The notices are read once the outermost cycle is over: within it the engine
+// hides and shows them again.
+void Form1::dupa_semnal() {
+    if (--semnale_in_curs_ == 0) avize_.anunta();
 }
 
 void Form1::set_title(std::string_view titlu) {
@@ -289,6 +344,7 @@ void Form1::set_caption(Control c, std::string_view text) {
         case Tip::label:
             texte_[static_cast<std::size_t>(c)] = text;
             static_cast<QLabel*>(w)->setText(text_afisat(text));
+            sfat_daca_nu_incape(static_cast<QLabel*>(w));
             break;
         case Tip::picture:
             break;
@@ -348,7 +404,7 @@ void Form1::set_list_index(Control c, int index) {
     const QString text = l->currentText();
     l->setCurrentIndex(index);
     if (index < 0) l->setEditText(text);  // no item selected: the field keeps its text
-    notifica_clic(c);
+    semnaleaza_clic(c);
 }
 
 void Form1::message_box(std::string_view text, std::string_view titlu) {

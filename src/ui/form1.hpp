@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "ui/texte_qt.hpp"
+#include "ui/avize.hpp"
 #include "window/fereastra.hpp"
 
 class QCheckBox;
@@ -22,6 +23,8 @@ class QComboBox;
 class QLineEdit;
 
 namespace olmera {
+
+class TastaZecimala;
 
 class Form1 : public QWidget, public Fereastra {
     Q_OBJECT
@@ -60,12 +63,19 @@ class Form1 : public QWidget, public Fereastra {
     QComboBox* lista(const DescriereControl& d);
     void text_editat_in_lista(Control c);
     QComboBox* combo(Control c) const;
+    // The notifications to the engine; its cycle runs inside them.
+    void semnaleaza_schimbare(Control c);
+    void semnaleaza_clic(Control c);
+    void dupa_semnal();
 
     std::array<QWidget*, numar_controale> widgeturi_{};
     // A label's caption as the program gave it (the screen shows its carriage
     // returns as line breaks); a text box's text as last notified.
     std::array<std::string, numar_controale> texte_{};
     AfisareMesaj afisare_mesaj_;
+    int semnale_in_curs_ = 0;  // nested: the duration's limit rewrites its box mid-cycle
+    AvizeAccesibile avize_;
+    TastaZecimala* tasta_zecimala_ = nullptr;  // the number boxes' keypad filter
 };
 
 // The images of the window, from the program's resources.

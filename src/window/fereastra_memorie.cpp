@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "window/lungime_text.hpp"
+
 namespace olmera {
 
 FereastraMemorie::FereastraMemorie() {
@@ -14,7 +16,18 @@ FereastraMemorie::FereastraMemorie() {
     }
 }
 
+namespace {
+
+// A box and the list's field take no more text than the real ones do.
+std::string_view cum_incape(Control c, std::string_view text) {
+    const Tip t = descriere(c).tip;
+    return t == Tip::textbox || t == Tip::combobox ? parte_pastrata(text) : text;
+}
+
+}  // namespace
+
 void FereastraMemorie::set_text(Control c, std::string_view text) {
+    text = cum_incape(c, text);
     auto& s = stare(c);
     if (s.text == text) return;
     s.text = text;
@@ -59,7 +72,12 @@ void FereastraMemorie::alege(Control c, int index) {
     notifica_clic(c);  // a user's pick raises the click even on the item already selected
 }
 
+void FereastraMemorie::set_caption(Control c, std::string_view text) {
+    stare(c).text = cum_incape(c, text);
+}
+
 void FereastraMemorie::editeaza(Control c, std::string_view text) {
+    text = cum_incape(c, text);
     auto& s = stare(c);
     s.text = text;
     s.index = -1;

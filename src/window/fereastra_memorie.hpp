@@ -23,8 +23,9 @@ class FereastraMemorie : public Fereastra {
     void set_title(std::string_view titlu) override { titlu_ = titlu; }
     std::string title() const override { return titlu_; }
     std::string text(Control c) const override { return stare(c).text; }
+    // A text longer than a box or the list's field takes is cut as the real window cuts it.
     void set_text(Control c, std::string_view text) override;
-    void set_caption(Control c, std::string_view text) override { stare(c).text = text; }
+    void set_caption(Control c, std::string_view text) override;
     bool visible(Control c) const override { return stare(c).vizibil; }
     void set_visible(Control c, bool vizibil) override { stare(c).vizibil = vizibil; }
     bool enabled(Control c) const override { return stare(c).activ; }

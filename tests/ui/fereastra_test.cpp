@@ -22,9 +22,11 @@
 #include "invariante.hpp"
 #include "replay/script.hpp"
 #include "ui/form1.hpp"
+#include "ui/paleta.hpp"
 #include "utilizator_qt.hpp"
 #include "window/fereastra_memorie.hpp"
 #include "window/instantaneu.hpp"
+#include "window/lungime_text.hpp"
 
 Q_DECLARE_METATYPE(olmera::Control)
 
@@ -173,8 +175,7 @@ void FereastraTest::contract() {
             QCOMPARE(e->alignment() & Qt::AlignHorizontal_Mask, orizontal);
             QCOMPARE(e->accessibleName(), eticheta);
             QVERIFY(!eticheta.isEmpty());
-            const QColor meniu = QApplication::palette("QMenu").color(QPalette::Window);
-            QCOMPARE(e->palette().color(QPalette::Base) == meniu, d.fundal_meniu);
+            QCOMPARE(e->palette().color(QPalette::Base) == fundal_meniu(), d.fundal_meniu);
             break;
         }
         case Tip::checkbox: {
@@ -544,6 +545,17 @@ void FereastraTest::agreement_data() {
     QTest::newRow("pastes and rate box") << "set vn 2500\ntype tbdob 9\nset tbavans 200\n"
                                             "set tbvp 2600\nbackspace vn 4\nset ad 100\n"
                                             "set ad 100\n";
+    // Pastes longer than a box takes: both windows cut them alike, the key
+    // typed into a full box is refused alike, and a character the limit would
+    // halve (U+1F600, two UTF-16 units) is left out whole.
+    const QString mare(100000, QLatin1Char('5'));
+    const QString pana_la_limita(lungime_maxima_text - 1, QLatin1Char('1'));
+    QTest::newRow("paste of 100,000 characters") << "set vn 3000\nset tbvp " + mare +
+                                                        "\ntype tbvp 7\nbackspace tbvp 2\nset ad " +
+                                                        mare + "\nedit cbasig " + mare + "\n";
+    QTest::newRow("character straddling the limit")
+        << "set ar " + pana_la_limita + QString::fromUtf8("\xF0\x9F\x98\x80") + "2\nset ad " +
+               QString(lungime_maxima_text + 3, QChar(0x0103)) + "\n";
 }
 
 // One script, two windows: the real one driven by Qt events and the replay's

@@ -186,7 +186,7 @@ void OfertaTest::keys_and_menu() {
         if (!a->isSeparator()) meniu << a->text() + QLatin1Char('|') + a->shortcut().toString();
     QCOMPARE(meniu, (QStringList{"Grafic de rambursare|F3", "Tipărește oferta…|Ctrl+P",
                                  "Salvează oferta ca PDF…|Ctrl+S", "Copiază oferta|Ctrl+Shift+C",
-                                 "Exportă graficul CSV…|"}));
+                                 "Exportă graficul CSV…|", "Ajutor|F1", "Închide|Ctrl+Q"}));
 
     // A right click on the background, a frame or a caption opens that menu;
     // a box keeps its own edit menu.

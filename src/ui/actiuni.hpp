@@ -1,0 +1,33 @@
+// The main window's keyboard actions, beside its contract: F1 opens the help
+// and Ctrl+Q closes the window, from the program's table of shortcuts.
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+#include "ui/ajutor.hpp"
+#include "ui/scurtaturi.hpp"
+
+class QAction;
+class QWidget;
+
+namespace olmera {
+
+class ActiuniFereastra : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit ActiuniFereastra(QWidget* fereastra);
+    ~ActiuniFereastra() override;
+
+    // The action of a command of the table, installed on the window.
+    QAction* actiune(Comanda c);
+
+  private:
+    void arata_ajutorul();
+
+    QWidget* fereastra_;
+    std::unique_ptr<Ajutor> ajutor_;  // made at the first F1
+};
+
+}  // namespace olmera
