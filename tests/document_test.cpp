@@ -80,7 +80,8 @@ TEST(ComparatieDurate, EverySixMonthsAndTheCurrentInItsPlace) {
     };
     for (const auto& c : cazuri) {
         SCOPED_TRACE(c.durata);
-        const auto variante = compara_durate(exemplul(c.durata), produs_olmera, {});
+        const auto variante =
+            compara_durate(calculeaza_oferta(exemplul(c.durata)), produs_olmera, {});
         ASSERT_EQ(variante.size(), c.asteptate.size());
         for (std::size_t i = 0; i < variante.size(); ++i) {
             const auto& v = variante[i];

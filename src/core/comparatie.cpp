@@ -7,8 +7,23 @@
 
 namespace olmera {
 
-std::vector<VariantaDurata> compara_durate(const Intrari& intrari, const Produs& produs,
+namespace {
+
+VariantaDurata varianta(const CifreOferta& o, bool curenta) {
+    return {.durata = o.intrari.durata,
+            .curenta = curenta,
+            .valida = !o.date_invalide,
+            .rata = o.rata_baza,
+            .cost_total = o.cost_total,
+            .total_de_plata = total_de_plata(o),
+            .dae = o.dae};
+}
+
+}  // namespace
+
+std::vector<VariantaDurata> compara_durate(const CifreOferta& curenta, const Produs& produs,
                                            const Pastrate& pastrate) {
+    const Intrari& intrari = curenta.intrari;
     std::vector<double> durate;
     for (double d = produs.durata_min; d <= produs.durata_max; d += pas_comparatie)
         durate.push_back(d);
@@ -21,16 +36,15 @@ std::vector<VariantaDurata> compara_durate(const Intrari& intrari, const Produs&
     variante.reserve(durate.size());
     Oferta o;  // one schedule's storage for every duration
     for (double d : durate) {
+        // The offer on screen is priced already.
+        if (d == intrari.durata) {
+            variante.push_back(varianta(curenta, true));
+            continue;
+        }
         Intrari in = intrari;
         in.durata = d;
         calculeaza_oferta(in, produs, pastrate, o);
-        variante.push_back({.durata = d,
-                            .curenta = d == intrari.durata,
-                            .valida = !o.date_invalide,
-                            .rata = o.rata_baza,
-                            .cost_total = o.cost_total,
-                            .total_de_plata = total_de_plata(o),
-                            .dae = o.dae});
+        variante.push_back(varianta(o, false));
     }
     return variante;
 }

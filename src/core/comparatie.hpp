@@ -22,10 +22,13 @@ struct VariantaDurata {
 
 inline constexpr double pas_comparatie = 6;  // months
 
-// Durations from the product's shortest to its longest in steps of
-// pas_comparatie, with the current one in its place if it is not among them.
-// Each is priced with the cycle's own calculation; nothing else is touched.
-std::vector<VariantaDurata> compara_durate(const Intrari& intrari, const Produs& produs,
+// The inputs of `curenta` at every duration from the product's shortest to
+// its longest in steps of pas_comparatie, and at the current one in its place
+// if it is not among them. Each is priced with the cycle's own calculation
+// (`curenta` itself stands for its own duration); nothing else is touched.
+// `pastrate`: what the cycle carries now (it matters only where the tariff
+// names no commission rate, or no payment method is checked).
+std::vector<VariantaDurata> compara_durate(const CifreOferta& curenta, const Produs& produs,
                                            const Pastrate& pastrate);
 
 }  // namespace olmera

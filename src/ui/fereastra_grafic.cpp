@@ -89,7 +89,10 @@ QTableView* FereastraGrafic::tabel(QAbstractItemModel* model) {
     antet->setStretchLastSection(true);
     t->setSelectionMode(QAbstractItemView::ExtendedSelection);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Rows told apart by their shade, as in a spreadsheet's banded table:
+    // drawing a grid cost more than drawing the figures.
     t->setAlternatingRowColors(true);
+    t->setShowGrid(false);
     return t;
 }
 
@@ -115,7 +118,7 @@ void FereastraGrafic::actualizeaza() {
         if (o.date_invalide)
             model_comparatie_->arata({});
         else
-            model_comparatie_->arata(compara_durate(o.intrari, p, simulator_.pastrate()));
+            model_comparatie_->arata(compara_durate(o, p, simulator_.pastrate()));
         comparatie_vechi_ = false;
     }
 }
