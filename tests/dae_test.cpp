@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
+#include <random>
 #include <span>
 #include <string>
 #include <vector>
@@ -202,6 +205,21 @@ TEST_F(ExampleOffer, AgreesWithTheReferenceSearch) {
     }
 }
 
+// Month m pays 40 of principal, or takes 20 back, in turn.
+void g_alterneaza(Grafic& g, int m) {
+    g.princ_lunar[m] = m % 2 == 0 ? 40 : -20;
+}
+
+// The example's schedule: a credit of 1100 over 12 months.
+void oferta_exemplu(Grafic& g) {
+    calcratacomsold({.valcr = 1100,
+                     .DOB = dob_exemplu,
+                     .DURCRED = 12,
+                     .cota_gest = gest_exemplu,
+                     .cota_asig = asig_standard},
+                    g);
+}
+
 // A hand-made schedule: only principal, `plata` each month for 12 months.
 Grafic doar_principal(double plata) {
     Grafic g{};
@@ -224,6 +242,68 @@ TEST(DaeGrid, RateBelowTheStartingRateGivesExactlyZero) {
     const auto d = dae_ok(1000, dob_exemplu, 12, g);
     ASSERT_TRUE(d.has_value());
     EXPECT_EQ(*d, 0.0);
+}
+
+// The grid priced only near its minimum chooses as the whole grid does, to
+// the last bit: schedules of every shape, the edges of the grid, flows that
+// tie everywhere, flows too large for the bounds.
+TEST(DaeGrid, PricedInPartChoosesAsTheWholeGrid) {
+    struct Caz {
+        std::string nume;
+        double cs, DOB, per;
+        Grafic g;
+    };
+    auto plata = [](double suma, int luni, double dobanda_luna = 0) {
+        Grafic g{};
+        for (int m = 1; m <= luni; ++m) {
+            g.princ_lunar[m] = suma;
+            g.dob_lunar[m] = dobanda_luna;
+        }
+        return g;
+    };
+    Grafic alternant{};
+    for (int m = 1; m <= 60; ++m) g_alterneaza(alternant, m);
+    std::vector<Caz> cazuri = {
+        {"the example's 12 months", 1000, dob_exemplu, 12, {}},
+        {"rate above the grid", 1000, dob_exemplu, 12, plata(300, 12)},
+        {"rate below the start", 1000, dob_exemplu, 12, plata(50, 12)},
+        {"no flows at all: every candidate ties", 0, dob_exemplu, 24, Grafic{}},
+        {"nothing received, payments out", 0, dob_exemplu, 24, plata(40, 24)},
+        {"payments in, not out", 1000, dob_exemplu, 36, plata(-40, 36)},
+        {"a negative amount received", -1000, dob_exemplu, 48, plata(30, 48)},
+        {"flows beyond any bound", 1e300, dob_exemplu, 60, plata(1e299, 60)},
+        {"flows changing sign month by month", 500, 0.07, 60, alternant},
+        {"a fractional duration", 1000, dob_exemplu, 59.5, plata(25, 59, 3)},
+        {"120 payments", 1000, 0.07, 120, plata(12, 120, 1)},
+        {"zero interest", 1000, 0, 24, plata(45, 24)},
+    };
+    cazuri[0].g = Grafic{};
+    oferta_exemplu(cazuri[0].g);
+    std::mt19937_64 gen(20261212);
+    auto u = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(gen); };
+    for (int i = 0; i < 3000; ++i) {
+        Grafic g{};
+        const double per = i % 3 == 0 ? u(12, 121) : std::floor(u(12, 121));
+        const double valcr = u(100, 30100);
+        calcratacomsold({.valcr = valcr,
+                         .DOB = i % 2 == 0 ? 0.167 : 0.07,
+                         .DURCRED = per,
+                         .cota_gest = u(0, 0.03),
+                         .cota_asig = u(0, 0.01)},
+                        g);
+        cazuri.push_back({"random " + std::to_string(i), valcr - 100 + u(-300, 300),
+                          i % 2 == 0 ? 0.167 : 0.07, per, g});
+    }
+    for (const auto& c : cazuri) {
+        SCOPED_TRACE(c.nume);
+        const auto partial = dae_ok(c.cs, c.DOB, c.per, c.g);
+        const auto complet = dae_ok_grila_completa(c.cs, c.DOB, c.per, c.g);
+        ASSERT_EQ(partial.has_value(), complet.has_value());
+        if (complet) {
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(*partial),
+                      std::bit_cast<std::uint64_t>(*complet));
+        }
+    }
 }
 
 TEST(CashFlows, PaymentIsCommissionPlusInterestThenPrincipalWithoutInsurance) {

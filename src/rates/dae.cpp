@@ -37,13 +37,16 @@ void rate_grila(double r0, std::span<double> rate) {
 // The smallest absolute npv, by strict comparison from candidate 0; exact
 // ties add their rates together; a minimum only at the starting rate selects
 // nothing and gives 0.
+// Also over a subset of the candidates in their order, starting with
+// candidate 0, when those left out are surely above the minimum: the minimum
+// and the rates that tie with it are then the same.
 std::optional<double> dupa_grila(std::span<const double> rate, std::span<const double> valori) {
     double m = valori[0];
-    for (int j = 1; j <= candidati; ++j)
+    for (std::size_t j = 1; j < valori.size(); ++j)
         if (m > valori[j]) m = valori[j];
     if (!std::isfinite(m)) return std::nullopt;
     double s = 0;
-    for (int j = 1; j <= candidati; ++j) s += valori[j] == m ? rate[j] : 0;
+    for (std::size_t j = 1; j < valori.size(); ++j) s += valori[j] == m ? rate[j] : 0;
     return anualizat(s);
 }
 
@@ -117,25 +120,119 @@ std::optional<double> dae_ok_referinta(double cs, double DOB, double per, const 
     return dupa_grila(rate, valori);
 }
 
-std::optional<double> dae_ok(double cs, double DOB, double per, const Grafic& grafic) {
-    const auto flux = flux_dae(cs, per, grafic);
-    if (!flux) return std::nullopt;
-    if (foloseste_irr(per)) return prin_irr(*flux);
+namespace {
 
-    // Trailing zero flows add exactly nothing to any npv: stop at the last payment.
+// The last flow that is not 0: trailing zero flows add exactly nothing to any npv.
+int ultima_plata(const FluxNumerar& flux) {
     int ultim = plati_maxime;
-    while (ultim > 0 && (*flux)[static_cast<std::size_t>(ultim)] == 0) --ultim;
+    while (ultim > 0 && flux[static_cast<std::size_t>(ultim)] == 0) --ultim;
+    return ultim;
+}
 
-    // Same candidates as the reference, the same running sum.
-    std::array<double, candidati + 1> rate;
-    rate_grila(per != 0 ? DOB / 12 : 0, rate);
-
+// Every candidate priced.
+std::optional<double> grila_completa(const FluxNumerar& flux, std::span<const double> rate) {
+    const int ultim = ultima_plata(flux);
     std::array<double, candidati + 1> valori;
     for (int inceput = 0; inceput <= candidati; inceput += bloc_candidati) {
         const int n = std::min(bloc_candidati, candidati + 1 - inceput);
-        npv_bloc(flux->data(), ultim, &rate[inceput], &valori[inceput], n);
+        npv_bloc(flux.data(), ultim, &rate[inceput], &valori[inceput], n);
     }
     return dupa_grila(rate, valori);
+}
+
+// The same search, pricing only the candidates that can be the minimum.
+// Every pas_rar-th candidate is priced first; between two of them, the npv
+// lies between bounds made of its positive and its negative flows, each
+// monotone in the rate (more for a lower rate), so a stretch whose bound
+// stays above the least npv found holds no minimum and no tie and is left
+// out; the others are priced whole. Each candidate priced gets the very
+// doubles the whole grid gives it (npv_bloc prices each candidate alone), so
+// the choice is the same to the last bit. False when the bounds cannot vouch
+// for it (a rate of -1 or below, a value that is not finite): then the whole
+// grid decides.
+constexpr int pas_rar = 64;
+constexpr int numar_rare = candidati / pas_rar + 2;
+// Far above what rounding can move a sum of 121 terms (about 1e-13 of it).
+constexpr double marja_rotunjire = 1e-9;
+
+bool grila_taiata(const FluxNumerar& flux, std::span<const double> rate,
+                  std::optional<double>& dae) {
+    if (!(1 + rate[0] > 0)) return false;
+    const int ultim = ultima_plata(flux);
+    FluxNumerar pozitive{};
+    FluxNumerar negative{};
+    for (int i = 0; i <= ultim; ++i) {
+        const double f = flux[static_cast<std::size_t>(i)];
+        (f > 0 ? pozitive : negative)[static_cast<std::size_t>(i)] = std::fabs(f);
+    }
+
+    std::array<int, numar_rare> rare;
+    int nr = 0;
+    for (int j = 0; j <= candidati; j += pas_rar) rare[nr++] = j;
+    if (rare[nr - 1] != candidati) rare[nr++] = candidati;
+    std::array<double, numar_rare> rata_rara, valoare, p, n;
+    for (int k = 0; k < nr; ++k) rata_rara[k] = rate[rare[k]];
+    npv_bloc(flux.data(), ultim, rata_rara.data(), valoare.data(), nr);
+    npv_bloc(pozitive.data(), ultim, rata_rara.data(), p.data(), nr);
+    npv_bloc(negative.data(), ultim, rata_rara.data(), n.data(), nr);
+    double minim = valoare[0];
+    for (int k = 0; k < nr; ++k) {
+        if (!std::isfinite(valoare[k]) || !std::isfinite(p[k]) || !std::isfinite(n[k]))
+            return false;
+        minim = std::min(minim, valoare[k]);
+    }
+
+    // The candidates priced, in their order.
+    std::array<double, candidati + 1> rate_alese, valori;
+    std::size_t alese = 0;
+    for (int k = 0; k < nr; ++k) {
+        rate_alese[alese] = rata_rara[k];
+        valori[alese++] = valoare[k];
+        if (k + 1 == nr || rare[k + 1] - rare[k] < 2) continue;
+        // k has the lower rate: the larger discount factor, so the larger sums.
+        const double cel_mai_mic = p[k + 1] - n[k];
+        const double cel_mai_mare = p[k] - n[k + 1];
+        const double departe = cel_mai_mic > 0 ? cel_mai_mic : cel_mai_mare < 0 ? -cel_mai_mare : 0;
+        if (departe - marja_rotunjire * (p[k] + n[k]) > minim) continue;
+        const int primul = rare[k] + 1;
+        const int cate = rare[k + 1] - primul;
+        npv_bloc(flux.data(), ultim, &rate[primul], &valori[alese], cate);
+        for (int j = 0; j < cate; ++j) {
+            if (!std::isfinite(valori[alese])) return false;
+            rate_alese[alese++] = rate[primul + j];
+        }
+    }
+    dae = dupa_grila({rate_alese.data(), alese}, {valori.data(), alese});
+    return true;
+}
+
+std::optional<double> grila_rapida(const FluxNumerar& flux, std::span<const double> rate) {
+    std::optional<double> dae;
+    if (grila_taiata(flux, rate, dae)) return dae;
+    return grila_completa(flux, rate);
+}
+
+// The search common to both fast entry points: IRR for short credits, else the grid.
+template <auto Grila>
+std::optional<double> dae_cu(double cs, double DOB, double per, const Grafic& grafic) {
+    const auto flux = flux_dae(cs, per, grafic);
+    if (!flux) return std::nullopt;
+    if (foloseste_irr(per)) return prin_irr(*flux);
+    // Same candidates as the reference, the same running sum.
+    std::array<double, candidati + 1> rate;
+    rate_grila(per != 0 ? DOB / 12 : 0, rate);
+    return Grila(*flux, rate);
+}
+
+}  // namespace
+
+std::optional<double> dae_ok(double cs, double DOB, double per, const Grafic& grafic) {
+    return dae_cu<grila_rapida>(cs, DOB, per, grafic);
+}
+
+std::optional<double> dae_ok_grila_completa(double cs, double DOB, double per,
+                                            const Grafic& grafic) {
+    return dae_cu<grila_completa>(cs, DOB, per, grafic);
 }
 
 }  // namespace olmera

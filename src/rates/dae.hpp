@@ -30,6 +30,11 @@ std::optional<FluxNumerar> flux_dae(double cs, double per, const Grafic& grafic)
 // Empty when no rate can be had: the caller then shows no DAE.
 std::optional<double> dae_ok(double cs, double DOB, double per, const Grafic& grafic);
 
+// The fast search pricing every candidate of the grid, where dae_ok prices
+// only those near the minimum: the two must agree to the last bit.
+std::optional<double> dae_ok_grila_completa(double cs, double DOB, double per,
+                                            const Grafic& grafic);
+
 // The plain grid search, every candidate priced with npv over all 121 flows.
 // Kept as the reference the fast dae_ok is checked against.
 std::optional<double> dae_ok_referinta(double cs, double DOB, double per, const Grafic& grafic);
