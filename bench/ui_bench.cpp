@@ -46,7 +46,7 @@ void BM_tasta_in_tbvp(benchmark::State& st) {
 }
 
 // A new offer reaches the open schedule window: the visible tab's model is
-// rebuilt and its visible rows painted (into an image: offscreen no screen
+// brought up to date and its visible rows painted (into an image: offscreen no screen
 // shows the window). Tab 0 is the schedule, 1 the comparison.
 void BM_fereastra_grafic(benchmark::State& st) {
     olmera::Aplicatie a;
