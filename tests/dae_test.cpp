@@ -210,16 +210,6 @@ void g_alterneaza(Grafic& g, int m) {
     g.princ_lunar[m] = m % 2 == 0 ? 40 : -20;
 }
 
-// The example's schedule: a credit of 1100 over 12 months.
-void oferta_exemplu(Grafic& g) {
-    calcratacomsold({.valcr = 1100,
-                     .DOB = dob_exemplu,
-                     .DURCRED = 12,
-                     .cota_gest = gest_exemplu,
-                     .cota_asig = asig_standard},
-                    g);
-}
-
 // A hand-made schedule: only principal, `plata` each month for 12 months.
 Grafic doar_principal(double plata) {
     Grafic g{};
@@ -277,8 +267,7 @@ TEST(DaeGrid, PricedInPartChoosesAsTheWholeGrid) {
         {"120 payments", 1000, 0.07, 120, plata(12, 120, 1)},
         {"zero interest", 1000, 0, 24, plata(45, 24)},
     };
-    cazuri[0].g = Grafic{};
-    oferta_exemplu(cazuri[0].g);
+    calcratacomsold(parametri_exemplu(12), cazuri[0].g);
     std::mt19937_64 gen(20261212);
     auto u = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(gen); };
     for (int i = 0; i < 3000; ++i) {

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "formulas/rata.hpp"
+
 namespace olmera::exemplu {
 
 // The reference figures are known to 10 significant digits.
@@ -14,5 +16,14 @@ inline double zece_cifre(double valoare) {
 inline constexpr double dob_exemplu = 0.167;
 inline constexpr double gest_exemplu = 0.02;
 inline constexpr double asig_standard = 0.0044;
+
+// The example credit over `durata` months.
+inline ParametriRata parametri_exemplu(double durata) {
+    return {.valcr = 1100,
+            .DOB = dob_exemplu,
+            .DURCRED = durata,
+            .cota_gest = gest_exemplu,
+            .cota_asig = asig_standard};
+}
 
 }  // namespace olmera::exemplu

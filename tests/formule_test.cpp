@@ -48,12 +48,7 @@ class Schedule : public ::testing::Test {
 };
 
 TEST_F(Schedule, TwelveMonthExampleOfferMonthByMonth) {
-    const double rata = calcratacomsold({.valcr = 1100,
-                                         .DOB = dob_exemplu,
-                                         .DURCRED = 12,
-                                         .cota_gest = gest_exemplu,
-                                         .cota_asig = asig_standard},
-                                        g);
+    const double rata = calcratacomsold(parametri_exemplu(12), g);
     EXPECT_NEAR(rata, 116.0654685, zece_cifre(116.0654685));
 
     struct Luna {
@@ -120,12 +115,7 @@ TEST_F(Schedule, InstallmentAndTheMonthsItWrites) {
 TEST_F(Schedule, BalanceIsPaidOffAfterTheLastMonth) {
     for (double durata : {1.0, 6.0, 12.0, 60.0}) {
         SCOPED_TRACE(durata);
-        calcratacomsold({.valcr = 1100,
-                         .DOB = dob_exemplu,
-                         .DURCRED = durata,
-                         .cota_gest = gest_exemplu,
-                         .cota_asig = asig_standard},
-                        g);
+        calcratacomsold(parametri_exemplu(durata), g);
         EXPECT_NEAR(g.sold_lunar[static_cast<int>(durata)], 0, 1e-9);
     }
 }
@@ -154,27 +144,12 @@ TEST_F(Schedule, NoInsuranceChargesNoInsuranceInAnyMonth) {
 }
 
 TEST_F(Schedule, ShorterScheduleKeepsTheMonthsALongerOneWroteAbove) {
-    calcratacomsold({.valcr = 1100,
-                     .DOB = dob_exemplu,
-                     .DURCRED = 60,
-                     .cota_gest = gest_exemplu,
-                     .cota_asig = asig_standard},
-                    g);
+    calcratacomsold(parametri_exemplu(60), g);
     const Grafic dupa_60 = g;
     Grafic proaspat{};
-    calcratacomsold({.valcr = 1100,
-                     .DOB = dob_exemplu,
-                     .DURCRED = 12,
-                     .cota_gest = gest_exemplu,
-                     .cota_asig = asig_standard},
-                    proaspat);
+    calcratacomsold(parametri_exemplu(12), proaspat);
 
-    calcratacomsold({.valcr = 1100,
-                     .DOB = dob_exemplu,
-                     .DURCRED = 12,
-                     .cota_gest = gest_exemplu,
-                     .cota_asig = asig_standard},
-                    g);
+    calcratacomsold(parametri_exemplu(12), g);
     const std::array<const Grafic::Serie*, 5> acum = {&g.dob_lunar, &g.gest_lunar, &g.asig_lunar,
                                                       &g.princ_lunar, &g.sold_lunar};
     const std::array<const Grafic::Serie*, 5> vechi = {&dupa_60.dob_lunar, &dupa_60.gest_lunar,
@@ -207,12 +182,7 @@ TEST(ScheduleBound, DurationOfAMillionMonthsStopsAtMonth600) {
     p.inainte.fill(paza);
     p.dupa.fill(paza);
 
-    const double rata = calcratacomsold({.valcr = 1100,
-                                         .DOB = dob_exemplu,
-                                         .DURCRED = 1e6,
-                                         .cota_gest = gest_exemplu,
-                                         .cota_asig = asig_standard},
-                                        p.grafic);
+    const double rata = calcratacomsold(parametri_exemplu(1e6), p.grafic);
 
     // (1 + Rm)^1e6 is infinite: the installment is the interest-like charge
     // alone and the balance never falls.
