@@ -25,8 +25,8 @@ std::vector<VariantaDurata> compara_durate(const CifreOferta& curenta, const Pro
                                            const Pastrate& pastrate) {
     const Intrari& intrari = curenta.intrari;
     std::vector<double> durate;
-    for (double d = produs.durata_min; d <= produs.durata_max; d += pas_comparatie)
-        durate.push_back(d);
+    for (int k = 0; produs.durata_min + k * pas_comparatie <= produs.durata_max; ++k)
+        durate.push_back(produs.durata_min + k * pas_comparatie);
     if (std::find(durate.begin(), durate.end(), intrari.durata) == durate.end()) {
         durate.push_back(intrari.durata);
         std::sort(durate.begin(), durate.end());

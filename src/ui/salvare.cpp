@@ -19,14 +19,14 @@ namespace {
 QString motiv(const QString& cale, const QString& mesaj_qt) {
     const QFileInfo info(cale);
     const QByteArray tinta = QFile::encodeName(info.exists() ? cale : info.absolutePath());
-    errno = 0;
+    int rezultat = 0;
     if (info.exists()) {
-        const int fd = ::open(tinta.constData(), O_WRONLY | O_CLOEXEC);
-        if (fd >= 0) ::close(fd);
+        rezultat = ::open(tinta.constData(), O_WRONLY | O_CLOEXEC);
+        if (rezultat >= 0) ::close(rezultat);
     } else {
-        ::access(tinta.constData(), W_OK);
+        rezultat = ::access(tinta.constData(), W_OK);
     }
-    return errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : mesaj_qt;
+    return rezultat < 0 ? QString::fromLocal8Bit(std::strerror(errno)) : mesaj_qt;
 }
 
 }  // namespace
