@@ -15,7 +15,7 @@
 #include "core/simulator.hpp"
 #include "numeric/conversii.hpp"
 #include "replay/script.hpp"
-#include "replay/utf8.hpp"
+#include "numeric/utf8.hpp"
 #include "replay/utilizator.hpp"
 #include "window/fereastra_memorie.hpp"
 #include "window/lungime_text.hpp"

@@ -8,6 +8,7 @@
 #include "core/rambursare.hpp"
 #include "document/cifre.hpp"
 #include "numeric/conversii.hpp"
+#include "numeric/utf8.hpp"
 
 namespace olmera {
 
@@ -15,9 +16,8 @@ namespace {
 
 // Columns on a terminal: one per character, however many bytes UTF-8 takes.
 std::size_t latime(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return !continuare_utf8(c); }));
 }
 
 void rand_aliniat(std::string& out, const std::array<std::string, 7>& texte,

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "replay/utf8.hpp"
+#include "numeric/utf8.hpp"
 
 namespace olmera {
 

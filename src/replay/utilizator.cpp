@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "replay/utf8.hpp"
+#include "numeric/utf8.hpp"
 
 namespace olmera {
 

@@ -341,11 +341,15 @@ void Form1::set_caption(Control c, std::string_view text) {
         case Tip::frame:
             static_cast<QGroupBox*>(w)->setTitle(qs(text));
             break;
-        case Tip::label:
-            texte_[static_cast<std::size_t>(c)] = text;
+        case Tip::label: {
+            // Every cycle writes every caption: one that stays is not laid out again.
+            auto& legenda = texte_[static_cast<std::size_t>(c)];
+            if (legenda == text) break;
+            legenda = text;
             static_cast<QLabel*>(w)->setText(text_afisat(text));
             sfat_daca_nu_incape(static_cast<QLabel*>(w));
             break;
+        }
         case Tip::picture:
             break;
     }

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "numeric/utf8.hpp"
+
 namespace olmera {
 
 std::string_view parte_pastrata(std::string_view text) {
@@ -10,14 +12,10 @@ std::string_view parte_pastrata(std::string_view text) {
     int unitati = 0;
     std::size_t i = 0;
     while (i < text.size()) {
-        const auto primul = static_cast<unsigned char>(text[i]);
-        // A four-byte sequence is a character beyond U+FFFF: a surrogate pair.
-        const int latime = primul >= 0xF0U ? 2 : 1;
+        const int latime = unitati_utf16(text[i]);
         if (unitati + latime > lungime_maxima_text) break;
         unitati += latime;
-        std::size_t j = i + 1;
-        while (j < text.size() && (static_cast<unsigned char>(text[j]) & 0xC0U) == 0x80U) ++j;
-        i = j;
+        i = capat_caracter(text, i);
     }
     return text.substr(0, i);
 }

@@ -1,4 +1,5 @@
-// A keystroke types one character, which UTF-8 may spread over several bytes.
+// Characters of UTF-8 text: a keystroke types one, a box counts them, a
+// table column is as wide as their number, however many bytes each takes.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +17,12 @@ inline std::size_t capat_caracter(std::string_view text, std::size_t i) {
     std::size_t j = i + 1;
     while (j < text.size() && continuare_utf8(text[j])) ++j;
     return j;
+}
+
+// How many UTF-16 units the character starting with byte `c` takes: two for
+// the four-byte characters beyond U+FFFF.
+inline int unitati_utf16(char c) {
+    return static_cast<unsigned char>(c) >= 0xF0U ? 2 : 1;
 }
 
 // The start of the last character of a non-empty `text`.
