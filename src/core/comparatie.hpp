@@ -18,6 +18,11 @@ struct VariantaDurata {
     double cost_total = 0;
     double total_de_plata = 0;
     std::optional<double> dae;  // as the window would show it
+    bool acceptat = false;      // the applicant is not refused at this duration
+    // The largest value of goods at this duration: empty when refused or
+    // without an income.
+    std::optional<double> valoare_maxima;
+    bool acordabila = false;  // the offer at this duration may be handed out
 };
 
 inline constexpr double pas_comparatie = 6;  // months

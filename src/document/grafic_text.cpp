@@ -73,7 +73,7 @@ std::string camp_csv(std::string_view text) {
     return out + '"';
 }
 
-std::string grafic_csv(const Oferta& o) {
+std::string grafic_csv(const Oferta& o, DialectCsv) {
     std::string out;
     for (std::size_t k = 0; k < coloane_grafic.size(); ++k) {
         if (k > 0) out += ',';

@@ -15,11 +15,16 @@ namespace olmera {
 // reason instead of figures; a refusal is stated under the figures.
 std::string grafic_tabel(const Oferta& oferta, const Produs& produs);
 
-// RFC 4180: a header row, one record a month, CRLF line ends, UTF-8, the
-// period as decimal mark and every amount exact (the shortest text that reads
-// back as the same number). No totals row: the file is the schedule's data.
-// An invalid offer has the header only.
-std::string grafic_csv(const Oferta& oferta);
+// How a CSV file separates fields and writes decimals. rfc4180: comma and
+// period; romana: semicolon and decimal comma, what a spreadsheet set to a
+// Romanian locale reads as numbers.
+enum class DialectCsv { rfc4180, romana };
+
+// A header row, one record a month and a totals row, amounts rounded to cents
+// as the screen and the sheet show them; UTF-8 with a byte-order mark (so
+// spreadsheets read the diacritics), CRLF line ends. An offer that may not be
+// handed out has the header only.
+std::string grafic_csv(const Oferta& oferta, DialectCsv dialect = DialectCsv::rfc4180);
 
 // One CSV field, quoted when it holds a comma, a quote or a line break.
 std::string camp_csv(std::string_view text);
