@@ -50,7 +50,7 @@ std::optional<std::string> motiv_neacordare(const CifreOferta& o, const Produs& 
     else if (in.durata != std::floor(in.durata))
         adauga(motiv, "Durata trebuie să fie un număr întreg de luni.");
     if (o.mesaj_valoare)
-        adauga(motiv, o.suma_credit > p.credit_min
+        adauga(motiv, in.val_produs - in.val_avans > p.credit_min
                           ? "Creditul depășește maximul de " + suma(p.credit_max) + "."
                           : "Creditul este sub minimul de " + suma(p.credit_min) + ".");
     if (!(in.val_produs > p.prag_dae))
