@@ -13,7 +13,6 @@
 #include "core/rambursare.hpp"
 #include "document/cifre.hpp"
 #include "document/foaie.hpp"
-#include "numeric/conversii.hpp"
 
 namespace olmera {
 
@@ -28,10 +27,11 @@ std::optional<double> numar_intreg_text(std::string_view text) {
     return x;
 }
 
-// An amount as the sheet shows it: the cells hold what the customer reads,
-// so that the totals' formulas add up the visible cents.
-double la_cent(double suma) {
-    return numar_din_text(text_suma(suma));
+// The exact amount, which the two-decimal format shows as the sheet does,
+// and whose sums are the sheet's totals. A remainder that shows as 0.00
+// (the last balance, -2e-12) is stored as 0, never shown as "-0.00".
+double suma_celula(double suma) {
+    return text_suma(suma) == "0.00" ? 0 : suma;
 }
 
 struct Formate {
@@ -58,7 +58,7 @@ void foaia_grafic(lxw_worksheet* ws, const Oferta& o, const Produs& p, const For
         worksheet_write_number(ws, rand, 0, r.luna, f.luna);
         lxw_col_t col = 1;
         for (double v : {r.rata, r.dobanda, r.comision, r.asigurare, r.principal, r.sold})
-            worksheet_write_number(ws, rand, col++, la_cent(v), f.suma);
+            worksheet_write_number(ws, rand, col++, suma_celula(v), f.suma);
         ++rand;
     }
     // The totals as formulas over the cells above; their stored results are
@@ -69,7 +69,7 @@ void foaia_grafic(lxw_worksheet* ws, const Oferta& o, const Produs& p, const For
         double suma = 0;
         for (const auto& r : randuri) {
             const double valori[] = {r.rata, r.dobanda, r.comision, r.asigurare, r.principal};
-            suma += la_cent(valori[col - 1]);
+            suma += suma_celula(valori[col - 1]);
         }
         const char litera = static_cast<char>('A' + col);
         const std::string formula = std::string("=SUM(") + litera + "2:" + litera + ultimul + ")";
