@@ -48,7 +48,7 @@ void foaia_grafic(lxw_worksheet* ws, const Oferta& o, const Produs& p, const For
         worksheet_write_string(ws, 0, static_cast<lxw_col_t>(k),
                                std::string(coloane_grafic[k]).c_str(), f.antet);
     worksheet_set_column(ws, 0, 0, 8, nullptr);
-    worksheet_set_column(ws, 1, 6, 20, nullptr);
+    worksheet_set_column(ws, 1, 6, 22, nullptr);
     worksheet_freeze_panes(ws, 1, 0);
     if (!acordabila(o, p)) return;
 
@@ -79,7 +79,7 @@ void foaia_grafic(lxw_worksheet* ws, const Oferta& o, const Produs& p, const For
 
 void foaia_cifre(lxw_worksheet* ws, const Oferta& o, const Produs& p, std::string_view data,
                  const Formate& f) {
-    worksheet_set_column(ws, 0, 0, 40, nullptr);
+    worksheet_set_column(ws, 0, 0, 46, nullptr);
     worksheet_set_column(ws, 1, 1, 18, nullptr);
     lxw_row_t rand = 0;
     worksheet_write_string(ws, rand++, 0, std::string(titlu_foaie).c_str(), f.titlu);
