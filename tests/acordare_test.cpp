@@ -112,6 +112,11 @@ TEST(Acordare, AFigureThatIsNotFiniteStopsTheOffer) {
     CifreOferta dae_rea = buna;
     dae_rea.dae = std::numeric_limits<double>::quiet_NaN();
     EXPECT_FALSE(acordabila(dae_rea, produs_olmera));
+    // Above the threshold, yet no DAE came out of the calculation.
+    CifreOferta fara_dae = buna;
+    fara_dae.dae.reset();
+    EXPECT_EQ(motiv_neacordare(fara_dae, produs_olmera),
+              "Oferta nu are DAE: dobânda anuală efectivă nu poate fi calculată.");
 }
 
 TEST(Neincadrare, SaidFirstAndNeverANegativeMaximum) {

@@ -56,6 +56,8 @@ std::optional<std::string> motiv_neacordare(const CifreOferta& o, const Produs& 
     if (!(in.val_produs > p.prag_dae))
         adauga(motiv, "Oferta nu are DAE: valoarea bunurilor trebuie să depășească " +
                           suma(p.prag_dae) + ".");
+    else if (!o.dae)
+        adauga(motiv, "Oferta nu are DAE: dobânda anuală efectivă nu poate fi calculată.");
     if (!cifre_finite(o)) adauga(motiv, "Cifrele ofertei nu pot fi calculate.");
     if (motiv.empty()) return std::nullopt;
     return motiv;
