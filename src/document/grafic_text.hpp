@@ -11,17 +11,24 @@
 namespace olmera {
 
 // The offer's one-line description, then the schedule with its totals, the
-// columns aligned (amounts with two decimals). An invalid offer gets its
-// reason instead of figures; a refusal is stated under the figures.
+// columns aligned (amounts with two decimals). An offer that may not be handed
+// out says why on its first line and has no schedule; an applicant who does
+// not qualify is told so on the first line, above the figures.
 std::string grafic_tabel(const Oferta& oferta, const Produs& produs);
 
-// RFC 4180: a header row, one record a month, CRLF line ends, UTF-8, the
-// period as decimal mark and every amount exact (the shortest text that reads
-// back as the same number). No totals row: the file is the schedule's data.
-// An invalid offer has the header only.
-std::string grafic_csv(const Oferta& oferta);
+// How a CSV file separates fields and writes decimals. rfc4180: comma and
+// period; romana: semicolon and decimal comma, what a spreadsheet set to a
+// Romanian locale reads as numbers.
+enum class DialectCsv { rfc4180, romana };
 
-// One CSV field, quoted when it holds a comma, a quote or a line break.
-std::string camp_csv(std::string_view text);
+// A header row, one record a month and a totals row, amounts rounded to cents
+// as the screen and the sheet show them; UTF-8 with a byte-order mark (so
+// spreadsheets read the diacritics), CRLF line ends. An offer that may not be
+// handed out has the header only.
+std::string grafic_csv(const Oferta& oferta, DialectCsv dialect = DialectCsv::rfc4180,
+                       const Produs& produs = produs_olmera);
+
+// One CSV field, quoted when it holds the separator, a quote or a line break.
+std::string camp_csv(std::string_view text, char separator = ',');
 
 }  // namespace olmera
