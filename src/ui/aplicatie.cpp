@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <csignal>
 
+#include "ui/dialog_salvare.hpp"
+
 namespace olmera {
 
 Aplicatie::Aplicatie()
@@ -10,6 +12,7 @@ Aplicatie::Aplicatie()
     // A save past the user's file-size limit (ulimit -f) fails with "file too
     // large", which is reported, instead of killing the window.
     std::signal(SIGXFSZ, SIG_IGN);
+    fara_starea_dialogurilor();
     // Wayland desktops match the window to its menu entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.olmera"));
     QApplication::setWindowIcon(icoana_olmera());
