@@ -8,17 +8,30 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
+#include <algorithm>
+#include <memory>
 
 #include "ui/aplicatie.hpp"
 #include "utilizator_qt.hpp"
@@ -78,6 +91,41 @@ void inchide_urmatorul_dialog() {
     });
 }
 
+// Every text a user can see in `w` and its children: captions, buttons,
+// lists, headers, tabs, menu items and tips.
+QStringList texte(const QWidget* w) {
+    QStringList t{w->windowTitle(), w->toolTip()};
+    for (const QWidget* c : w->findChildren<QWidget*>()) {
+        t << c->toolTip() << c->windowTitle();
+        if (const auto* b = qobject_cast<const QAbstractButton*>(c)) t << b->text();
+        if (const auto* l = qobject_cast<const QLabel*>(c)) t << l->text();
+        if (const auto* g = qobject_cast<const QGroupBox*>(c)) t << g->title();
+        if (const auto* e = qobject_cast<const QLineEdit*>(c)) t << e->placeholderText();
+        if (const auto* cb = qobject_cast<const QComboBox*>(c))
+            for (int i = 0; i < cb->count(); ++i) t << cb->itemText(i);
+        if (const auto* tw = qobject_cast<const QTabWidget*>(c))
+            for (int i = 0; i < tw->count(); ++i) t << tw->tabText(i);
+        if (const auto* h = qobject_cast<const QHeaderView*>(c); h != nullptr && h->model())
+            for (int i = 0; i < h->count(); ++i)
+                t << h->model()->headerData(i, h->orientation()).toString();
+    }
+    for (const QAction* a : w->findChildren<QAction*>()) t << a->text() << a->toolTip();
+    return t;
+}
+
+// The English words a Romanian user must not meet, whole words, access
+// keys taken out.
+QStringList in_engleza(const QStringList& texte) {
+    static const QRegularExpression cuvinte(QStringLiteral(
+        "\\b(Save|Cancel|Open|File name|Look in|Print|Close|Undo|Copy|Paste|Yes|No)\\b"));
+    QStringList gasite;
+    for (QString t : texte) {
+        t.remove(u'&');
+        if (t.contains(cuvinte)) gasite << t;
+    }
+    return gasite;
+}
+
 }  // namespace
 
 class DialogSalvareTest : public QObject {
@@ -94,6 +142,7 @@ class DialogSalvareTest : public QObject {
     void real_dialog();
     void file_size_limit();
     void home_untouched();
+    void no_english();
     // Run by home_untouched in a child process with an empty HOME.
     void session_without_save();
 };
@@ -317,6 +366,94 @@ void DialogSalvareTest::session_without_save() {
     QTest::keyClick(&aplicatie.fereastra(), Qt::Key_F1);
     QTest::qWait(100);
     aplicatie.fereastra().close();
+}
+
+// The toolkit's dialogs, as the program shows them: every word Romanian.
+void DialogSalvareTest::no_english() {
+    Banc b;
+    QStringList vazute;
+    const auto vezi = [&](const QStringList& t) { vazute << t; };
+
+    // The save dialog in both views, its folder menu, and the replace question.
+    QTemporaryDir dir;
+    QVERIFY(QFile(dir.filePath(QStringLiteral("oferta.pdf"))).open(QIODevice::WriteOnly));
+    QTimer::singleShot(50, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(d != nullptr);
+        vezi(texte(d));
+        d->setViewMode(QFileDialog::Detail);
+        vezi(texte(d));
+        auto* lista = d->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        QTimer::singleShot(50, [&] {
+            if (QWidget* meniu = QApplication::activePopupWidget()) {
+                vezi(texte(meniu));
+                meniu->close();
+            }
+        });
+        QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(5, 5),
+                               lista->viewport()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(lista->viewport(), &clic);
+        d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("oferta"));
+        QTimer::singleShot(50, [&, d] {
+            auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(m != nullptr);
+            vezi(texte(m));
+            m->button(QMessageBox::No)->click();
+            QTimer::singleShot(0, d, &QDialog::reject);
+        });
+        QTest::keyClick(d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), Qt::Key_Return);
+    });
+    alege_cu_dialog(&b.aplicatie.fereastra(), QStringLiteral("Salvează oferta ca PDF"),
+                    dir.filePath(QStringLiteral("Oferta.pdf")),
+                    {QStringLiteral("Documente PDF (*.pdf)")});
+
+    // A question with Yes and No, and a message with its one button.
+    for (const auto butoane : {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                               QMessageBox::StandardButtons(QMessageBox::Ok),
+                               QMessageBox::Save | QMessageBox::Open | QMessageBox::Close}) {
+        QMessageBox m(QMessageBox::Question, QStringLiteral("Întrebare"), QStringLiteral("?"),
+                      butoane, &b.aplicatie.fereastra());
+        vezi(texte(&m));
+    }
+
+    // The boxes' edit menu, and the help window with its own menu.
+    auto* caseta = qobject_cast<QLineEdit*>(b.aplicatie.fereastra().widget(C::vn));
+    std::unique_ptr<QMenu> meniu(caseta->createStandardContextMenu());
+    vezi(texte(meniu.get()));
+    QTest::keyClick(&b.aplicatie.fereastra(), Qt::Key_F1);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() != QStringLiteral("Ajutor")) continue;
+        vezi(texte(w));
+        std::unique_ptr<QMenu> al_ajutorului(
+            w->findChild<QTextBrowser*>()->createStandardContextMenu());
+        vezi(texte(al_ajutorului.get()));
+        QVERIFY(texte(w).contains(QStringLiteral("Închide")));
+    }
+
+    // Printing: the print dialog, the preview with its tool bar, the page set-up.
+    QPrinter imprimanta;
+    QPrintDialog tiparire(&imprimanta, &b.aplicatie.fereastra());
+    tiparire.show();
+    vezi(texte(&tiparire));
+    tiparire.hide();
+    QPrintPreviewDialog previzualizare(&imprimanta, &b.aplicatie.fereastra());
+    previzualizare.show();
+    vezi(texte(&previzualizare));
+    previzualizare.hide();
+    QPageSetupDialog pagina(&imprimanta, &b.aplicatie.fereastra());
+    vezi(texte(&pagina));
+
+    // The walk reached each dialog: the file dialog, its folder menu, the
+    // replace question, the buttons, the edit menu, printing and its preview.
+    for (const char* parte :
+         {"&Salvează", "Dosar &nou", "există deja", "&Da", "&Copiază", "&Tipărește", "Mărește"}) {
+        const QString p = QString::fromUtf8(parte);
+        QVERIFY2(std::any_of(vazute.begin(), vazute.end(),
+                             [&](const QString& t) { return t.contains(p); }),
+                 parte);
+    }
+    const QStringList engleza = in_engleza(vazute);
+    QVERIFY2(engleza.isEmpty(), qPrintable(engleza.join(QStringLiteral(" | "))));
 }
 
 }  // namespace olmera
