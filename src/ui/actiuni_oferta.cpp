@@ -17,6 +17,7 @@
 #include "document/grafic_text.hpp"
 #include "ui/actiuni.hpp"
 #include "ui/fereastra_grafic.hpp"
+#include "ui/font_real.hpp"
 #include "ui/form1.hpp"
 #include "ui/imprimare.hpp"
 #include "ui/salvare.hpp"
@@ -132,6 +133,12 @@ void ActiuniOferta::salveaza(const QString& titlu, const QString& /*extensie*/,
 
 void ActiuniOferta::salveaza_pdf() {
     if (!valida_) return;
+    if (!font_real_pentru_foaie()) {
+        arata_eroare_(QStringLiteral("Salvează oferta ca PDF"),
+                      QStringLiteral("Oferta nu poate fi salvată ca PDF: nu este instalat niciun "
+                                     "font cu care să fie scrisă (pachetul fonts-liberation)."));
+        return;
+    }
     const auto doc =
         document_oferta(simulator_.oferta(), simulator_.produs(), QDate::currentDate());
     salveaza(QStringLiteral("Salvează oferta ca PDF"), QStringLiteral("pdf"),

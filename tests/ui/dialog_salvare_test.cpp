@@ -143,8 +143,11 @@ class DialogSalvareTest : public QObject {
     void file_size_limit();
     void home_untouched();
     void no_english();
+    void pdf_without_fonts();
     // Run by home_untouched in a child process with an empty HOME.
     void session_without_save();
+    // Run by pdf_without_fonts in a child process that sees no font.
+    void save_without_fonts();
 };
 
 void DialogSalvareTest::initTestCase() {
@@ -366,6 +369,42 @@ void DialogSalvareTest::session_without_save() {
     QTest::keyClick(&aplicatie.fereastra(), Qt::Key_F1);
     QTest::qWait(100);
     aplicatie.fereastra().close();
+}
+
+// With no font installed the PDF would hold boxes instead of letters: the
+// save is refused, saying why, and no file is written.
+void DialogSalvareTest::pdf_without_fonts() {
+    QTemporaryDir dir;
+    QFile conf(dir.filePath(QStringLiteral("fonts.conf")));
+    QVERIFY(conf.open(QIODevice::WriteOnly));
+    // A font configuration with no font folder (its cache in the test's folder).
+    conf.write(QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig><cachedir>%1</cachedir>"
+                              "</fontconfig>\n")
+                   .arg(dir.filePath(QStringLiteral("cache")))
+                   .toUtf8());
+    conf.close();
+    QProcess p;
+    QProcessEnvironment mediu = QProcessEnvironment::systemEnvironment();
+    mediu.insert(QStringLiteral("FONTCONFIG_FILE"), conf.fileName());
+    mediu.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    mediu.insert(QStringLiteral("OLMERA_SESIUNE_COPIL"), dir.path());
+    p.setProcessEnvironment(mediu);
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("save_without_fonts")});
+    QVERIFY(p.waitForFinished(60000));
+    QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0,
+             p.readAllStandardOutput().constData());
+}
+
+void DialogSalvareTest::save_without_fonts() {
+    if (!qEnvironmentVariableIsSet("OLMERA_SESIUNE_COPIL")) QSKIP("run by pdf_without_fonts");
+    Banc b;
+    const QString cale =
+        QDir(qEnvironmentVariable("OLMERA_SESIUNE_COPIL")).filePath(QStringLiteral("oferta.pdf"));
+    b.raspuns = {cale, 0};
+    b.aplicatie.actiuni().salveaza_pdf();
+    QCOMPARE(b.erori.size(), 1);
+    QVERIFY2(b.erori[0].contains(QStringLiteral("niciun font")), qPrintable(b.erori[0]));
+    QVERIFY(!QFile::exists(cale));
 }
 
 // The toolkit's dialogs, as the program shows them: every word Romanian.
