@@ -38,7 +38,8 @@ QString dosar_acasa();
 // it, or "Documents"), else home.
 QString dosar_de_pornire(const QString& ultimul);
 
-// The program's own settings file, ~/.config/olmera/olmera.conf.
+// The folder last saved to, in the program's own settings file,
+// ~/.config/olmera/olmera.conf.
 QString ultimul_dosar();
 void tine_minte_dosarul(const QString& dosar);
 

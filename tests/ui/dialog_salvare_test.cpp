@@ -24,6 +24,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -255,6 +256,12 @@ void DialogSalvareTest::remembered_and_announced() {
     QCOMPARE(aviz->text(), QStringLiteral("Salvat: „%1”").arg(dir.filePath("oferta.pdf")));
     QVERIFY(QApplication::focusWidget() == nullptr ||
             QApplication::focusWidget()->window() == &b.aplicatie.fereastra());
+
+    // Kept in the program's own settings file.
+    QSettings setari(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                         QStringLiteral("/olmera/olmera.conf"),
+                     QSettings::IniFormat);
+    QCOMPARE(setari.value(QStringLiteral("salvare/ultimul_dosar")).toString(), dir.path());
 
     b.raspuns = {};
     b.aplicatie.actiuni().exporta_csv();
