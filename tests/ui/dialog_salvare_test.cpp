@@ -82,9 +82,11 @@ QStringList tot(const QString& dosar) {
 }
 
 // Closes the dialog that opens next with Escape, once it shows.
+int dialoguri_inchise = 0;
 void inchide_urmatorul_dialog() {
     QTimer::singleShot(50, [] {
         if (QWidget* d = QApplication::activeModalWidget()) {
+            ++dialoguri_inchise;
             QTest::keyClick(d, Qt::Key_Escape);
         } else {
             inchide_urmatorul_dialog();
@@ -366,15 +368,20 @@ void DialogSalvareTest::session_without_save() {
     UtilizatorQt utilizator{aplicatie.fereastra()};
     utilizator.tasteaza(C::vn, "3000");
     utilizator.tasteaza(C::tbvp, "1000");
+    utilizator.scrie(C::tbdurcred, "12");
     // The save dialogs, cancelled.
     inchide_urmatorul_dialog();
     aplicatie.actiuni().salveaza_pdf();
     inchide_urmatorul_dialog();
     aplicatie.actiuni().exporta_csv();
+    // The print preview, closed.
+    inchide_urmatorul_dialog();
+    aplicatie.actiuni().tipareste();
     // The schedule window and the help.
     aplicatie.actiuni().arata_grafic();
     QTest::keyClick(&aplicatie.fereastra(), Qt::Key_F1);
     QTest::qWait(100);
+    QCOMPARE(dialoguri_inchise, 3);  // both save dialogs and the preview were shown
     aplicatie.fereastra().close();
 }
 
