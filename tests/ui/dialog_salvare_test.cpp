@@ -3,6 +3,7 @@
 // size limit, and a session that writes nothing the agent did not save.
 #include "ui/dialog_salvare.hpp"
 
+#include <pwd.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -141,6 +142,8 @@ class DialogSalvareTest : public QObject {
     void proposed_name();
     void start_folder_data();
     void start_folder();
+    void home_unset_data();
+    void home_unset();
     void remembered_and_announced();
     void real_dialog();
     void file_size_limit();
@@ -242,6 +245,29 @@ void DialogSalvareTest::start_folder() {
     const QString dosar = dosar_de_pornire(amintit);
     qputenv("HOME", home_vechi);
     QCOMPARE(dosar, QDir::cleanPath(acasa.filePath(asteptat)));
+}
+
+void DialogSalvareTest::home_unset_data() {
+    QTest::addColumn<bool>("gol");  // HOME set but empty, else unset
+    QTest::newRow("unset") << false;
+    QTest::newRow("empty") << true;
+}
+
+// Without HOME the account's home folder is used, never a path made from
+// the empty variable ("//Documents").
+void DialogSalvareTest::home_unset() {
+    QFETCH(bool, gol);
+    const QByteArray vechi = qgetenv("HOME");
+    gol ? qputenv("HOME", QByteArray()) : qunsetenv("HOME");
+    const QString acasa = dosar_acasa();
+    const QString dosar = dosar_de_pornire(QString());
+    qputenv("HOME", vechi);
+    const passwd* cont = ::getpwuid(::getuid());
+    QVERIFY(cont != nullptr);
+    const QString din_cont = QDir::cleanPath(QFile::decodeName(cont->pw_dir));
+    QCOMPARE(acasa, QFileInfo(din_cont).isDir() ? din_cont : QDir::rootPath());
+    QVERIFY2(QFileInfo(dosar).isDir() && dosar.startsWith(acasa) && !dosar.startsWith("//"),
+             qPrintable(dosar));
 }
 
 // After a save: the next dialog opens where the agent saved, and a notice
