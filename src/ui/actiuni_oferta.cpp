@@ -114,6 +114,8 @@ void ActiuniOferta::salveaza(const QString& titlu, const QStringList& filtre,
     if (!valida_) return;
     // The window the agent saved from shows the notice.
     QWidget* de_unde = QApplication::activeWindow();
+    ascunde_anuntul(&fereastra_);
+    if (de_unde != nullptr) ascunde_anuntul(de_unde);
     const FisierAles ales = alege(titlu, filtre);
     if (ales.cale.isEmpty()) return;
     if (const auto eroare =

@@ -145,4 +145,10 @@ void anunta_salvarea(QWidget* fereastra, const QString& cale) {
     aviz->findChild<QTimer*>(QStringLiteral("ascunde"))->start(6000);
 }
 
+void ascunde_anuntul(QWidget* fereastra) {
+    if (auto* aviz = fereastra->findChild<QLabel*>(QStringLiteral("aviz_salvare"),
+                                                   Qt::FindDirectChildrenOnly))
+        aviz->hide();
+}
+
 }  // namespace olmera

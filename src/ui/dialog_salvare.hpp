@@ -56,5 +56,7 @@ FisierAles alege_cu_dialog(QWidget* parinte, const QString& titlu, const QString
 // A short notice at the bottom of `fereastra` that says where the file went;
 // it goes away by itself and takes no focus.
 void anunta_salvarea(QWidget* fereastra, const QString& cale);
+// Takes the notice away (a new save begins: it would cover the dialog).
+void ascunde_anuntul(QWidget* fereastra);
 
 }  // namespace olmera

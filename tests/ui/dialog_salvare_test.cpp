@@ -293,6 +293,7 @@ void DialogSalvareTest::remembered_and_announced() {
 
     b.raspuns = {};
     b.aplicatie.actiuni().exporta_csv();
+    QVERIFY(!aviz->isVisible());  // the next save's dialog is not covered
     QCOMPARE(QFileInfo(b.propus).absolutePath(), dir.path());
     QVERIFY(QFileInfo(b.propus).fileName().endsWith(QStringLiteral("RON_12luni.csv")));
     // A remembered folder that is gone is not proposed.
