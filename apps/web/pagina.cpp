@@ -3,6 +3,8 @@
 // nothing: every figure, text and rule comes from here.
 #include <emscripten/bind.h>
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -27,10 +29,27 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-// Shown only when it and every frame around it are.
+bool se_suprapun(const Geometrie& a, const Geometrie& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
+// The notice frames lie over the result frames and the window raises them
+// above, the error frame last: a frame under a shown notice is not seen.
+bool acoperit(const Fereastra& w, Control c) {
+    if (descriere(c).parinte) return false;
+    constexpr std::array deasupra{Control::Frame6, Control::Eroare};
+    const auto* const inceput = std::find(deasupra.begin(), deasupra.end(), c);
+    const auto* const de_la = inceput == deasupra.end() ? deasupra.begin() : inceput + 1;
+    return std::any_of(de_la, deasupra.end(), [&](Control d) {
+        return w.visible(d) && se_suprapun(descriere(c).loc, descriere(d).loc);
+    });
+}
+
+// Seen only when it and every frame around it are shown and not covered.
 bool vizibil(const Fereastra& w, Control c) {
     for (std::optional<Control> p = c; p; p = descriere(*p).parinte)
-        if (!w.visible(*p)) return false;
+        if (!w.visible(*p) || acoperit(w, *p)) return false;
     return true;
 }
 
