@@ -61,5 +61,5 @@ export const replay_nativ = process.env.OLMERA_REPLAY ??
     new URL('../../build/apps/replay/olmera-replay', import.meta.url).pathname;
 
 export function reda_nativ(script, ...optiuni) {
-    return execFileSync(replay_nativ, [...optiuni, '-'], { input: script, encoding: 'utf8' });
+    return execFileSync(replay_nativ, [...optiuni, '-'], { input: script });
 }

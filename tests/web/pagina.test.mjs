@@ -223,7 +223,9 @@ test("the CSV download is the desktop's CSV, byte for byte", async () => {
         const csv = fisiere.find((f) => f.endsWith('.csv'));
         assert.ok(csv, 'no file downloaded');
         assert.match(csv, /^Oferta_.*_1000RON_12luni\.csv$/);
-        assert.deepEqual(readFileSync(join(dir, csv)), reda_nativ(script_exemplu, '--format', 'csv'));
+        // Compared as Latin-1 text: byte for byte, and a readable difference.
+        assert.equal(readFileSync(join(dir, csv)).toString('latin1'),
+                     reda_nativ(script_exemplu, '--format', 'csv').toString('latin1'));
     } finally {
         rmSync(dir, { recursive: true, force: true });
     }
