@@ -122,9 +122,9 @@ function numeFisier(extensie) {
 }
 
 function descarca(romana) {
-    const text = pagina.csv(romana);
-    if (!text) return;
-    const url = URL.createObjectURL(new Blob([text], { type: 'text/csv;charset=utf-8' }));
+    const octeti = pagina.csv(romana);
+    if (!octeti.length) return;
+    const url = URL.createObjectURL(new Blob([octeti], { type: 'text/csv;charset=utf-8' }));
     const a = document.createElement('a');
     a.href = url;
     a.download = numeFisier('csv');

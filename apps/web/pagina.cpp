@@ -2,6 +2,7 @@
 // it, and what the page shows of it, read out as JSON. The page computes
 // nothing: every figure, text and rule comes from here.
 #include <emscripten/bind.h>
+#include <emscripten/val.h>
 
 #include <algorithm>
 #include <array>
@@ -131,9 +132,15 @@ class Pagina {
     }
 
     // The hand-outs: empty for an offer that may not be handed out.
-    std::string csv(bool romana) const {
-        if (!acordabila(simulator_.oferta(), simulator_.produs())) return {};
-        return grafic_csv(simulator_.oferta(), romana ? DialectCsv::romana : DialectCsv::rfc4180);
+    // The CSV as bytes: a JavaScript string would lose its byte-order mark.
+    emscripten::val csv(bool romana) const {
+        std::string text;
+        if (acordabila(simulator_.oferta(), simulator_.produs()))
+            text =
+                grafic_csv(simulator_.oferta(), romana ? DialectCsv::romana : DialectCsv::rfc4180);
+        return emscripten::val::global("Uint8Array")
+            .new_(emscripten::typed_memory_view(
+                text.size(), reinterpret_cast<const unsigned char*>(text.data())));
     }
     std::string foaie(const std::string& data) const {
         if (!acordabila(simulator_.oferta(), simulator_.produs())) return {};
