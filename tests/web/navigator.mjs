@@ -13,6 +13,7 @@ const tipuri = {
     '.js': 'text/javascript',
     '.css': 'text/css',
     '.wasm': 'application/wasm',
+    '.svg': 'image/svg+xml',
 };
 
 // Serves the built site folder, as any static server would.
