@@ -248,6 +248,46 @@ test('an accessibility snapshot names every input and result', async () => {
     await p.close();
 });
 
+test('nothing is handed out for an offer the desktop would not hand out', async (t) => {
+    const cazuri = [
+        { nume: 'a blank window', script: [] },
+        { nume: 'goods of 50 RON', script: ['type vn 3000', 'type tbvp 50'] },
+        { nume: 'a fractional duration', script: ['type vn 3000', 'type tbvp 1000', 'backspace tbdurcred 2', 'type tbdurcred 12.5'] },
+        { nume: 'the example', script: [...exemplu, 'backspace tbdurcred 2', 'type tbdurcred 12'] },
+    ];
+    for (const caz of cazuri) {
+        await t.test(caz.nume, async () => {
+            const p = await pagina_noua();
+            for (const linie of caz.script) await executa(p, linie);
+            const oferta = ultima_vedere(caz.script.join('\n') + '\n').offer;
+            const stare = await p.evaluate(() => ({
+                butoane: ['descarca-csv', 'descarca-csv-ro', 'copiaza', 'tipareste']
+                    .map((id) => [document.getElementById(id).disabled, document.getElementById(id).title]),
+                motiv: document.getElementById('motiv').textContent,
+                randuri: document.querySelectorAll('#grafic tbody tr').length,
+            }));
+            const motiv = oferta.not_grantable_reason ?? '';
+            assert.equal(typeof oferta.grantable, 'boolean');
+            for (const [dezactivat, titlu] of stare.butoane) assert.deepEqual([dezactivat, titlu], [!oferta.grantable, motiv]);
+            assert.equal(stare.motiv, motiv);
+            if (!oferta.grantable) assert.equal(stare.randuri, 0);
+            await p.close();
+        });
+    }
+});
+
+test('"Copiază oferta" puts the figures on the clipboard', async () => {
+    const p = await pagina_exemplu();
+    await navigator.defaultBrowserContext().overridePermissions(adresa.slice(0, -1), ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    await p.click('#copiaza');
+    await p.waitForFunction(() => document.getElementById('stare').textContent !== '');
+    assert.equal(await p.$eval('#stare', (el) => el.textContent), 'Oferta a fost copiată.');
+    const text = await p.evaluate(() => navigator.clipboard.readText());
+    assert.match(text, /Rata lunară \(RON\)\t116\.07/);
+    assert.match(text, /DAE[^\n]*\t80\.28 %/);
+    await p.close();
+});
+
 test('200 random scripts typed into the page agree with olmera-replay', async () => {
     const p = await pagina_noua();
     for (let i = 0; i < 200; ++i) {
