@@ -49,20 +49,38 @@ TEST(PutereReala, CorrectlyRoundedOverTheEnginesRange) {
 
 // Where a power by squaring or by logarithm runs out of room: results next to
 // the largest double and in the smallest normal ones, exponents beyond the
-// squaring route, bases a hair from 1, exact results by the logarithm route.
+// squaring route and beyond any finite result, bases a hair from 1, exact results by the logarithm
+// route.
 TEST(PutereReala, CorrectlyRoundedAtTheEndsOfTheRange) {
     verifica_rotunjirea({
-        {10, 308},           {10, 308.25},
-        {10, -307},          {2, 1023},
-        {2, -1022},          {0.5, 1022},
-        {1.5, 1750},         {1.5, -1740},
-        {1.0001, 7e6},       {1 + 0x1p-52, 0x1p40},
-        {1 - 0x1p-53, 3e15}, {1.01, 3e9},
-        {1.01, -3e9 + 0.5},  {4, 0.5},
-        {1024, 0.1},         {0.25, -1.5},
-        {1e-300, 0.5},       {1e300, -1.02},
-        {7, 1.0 / 3},        {1.005, 12.5},
+        {10, 308},
+        {10, 308.25},
+        {10, -307},
+        {2, 1023},
+        {2, -1022},
+        {0.5, 1022},
+        {1.5, 1750},
+        {1.5, -1740},
+        {1.0001, 7e6},
+        {1 + 0x1p-52, 0x1p40},
+        {1 - 0x1p-53, 3e15},
+        {1.01, 3e9},
+        {1.01, -3e9 + 0.5},
+        {4, 0.5},
+        {1024, 0.1},
+        {0.25, -1.5},
+        {1e-300, 0.5},
+        {1e300, -1.02},
+        {7, 1.0 / 3},
+        {1.005, 12.5},
         {123456.789, 3.25},
+        // Exponents the durations' boxes can hold: overflow, underflow, nearly 0.
+        {1.0001, 1e308},
+        {1.0001, -1e308},
+        {0.5, 1e300},
+        {2, 1e-320},
+        {1e-300, -1e-320},
+        {1.01, 1e18},
     });
 }
 

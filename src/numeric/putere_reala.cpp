@@ -165,7 +165,8 @@ Dd logaritm(double x) {
     const Dd t2 = t * t;
     Dd suma = t;
     Dd termen = t;
-    for (int k = 3;; k += 2) {
+    // At most 23 terms are ever needed; the bound only guards the loop.
+    for (int k = 3; k < 100; k += 2) {
         termen = termen * t2;
         const Dd parte = termen / Dd{static_cast<double>(k), 0};
         suma = suma + parte;
@@ -176,15 +177,14 @@ Dd logaritm(double x) {
 
 // e^a: a = k ln 2 + r, then e^r = (e^(r / 256))^256, the small power by its
 // series and the squarings kept as e^x - 1 so no bit is lost near 1.
+// Needs a between -746 and 710: the caller settles what lies beyond.
 double exponentiala(Dd a) {
-    if (a.hi > 709.79) return infinit;
-    if (a.hi < -745.2) return 0;
     const double k = std::floor(a.hi * 1.4426950408889634 + 0.5);
     Dd r = a - ln2 * k;
     r = scalat(r, -8);
     Dd suma = r;
     Dd termen = r;
-    for (int n = 2;; ++n) {
+    for (int n = 2; n < 40; ++n) {  // 11 terms at most
         termen = termen * r / Dd{static_cast<double>(n), 0};
         suma = suma + termen;
         if (std::fabs(termen.hi) <= std::fabs(suma.hi) * neglijabil) break;
@@ -208,7 +208,12 @@ double putere_pozitiva(double x, double y) {
         const auto n = static_cast<std::uint32_t>(std::fabs(y));
         if (const auto p = putere_intreaga(x, n, y < 0)) return *p;
     }
-    return exponentiala(logaritm(x) * y);
+    // Far beyond the range the product below could overflow; settle it first.
+    const Dd ln_x = logaritm(x);
+    const double aproximativ = ln_x.hi * y;
+    if (aproximativ > 710) return infinit;
+    if (aproximativ < -746) return 0;
+    return exponentiala(ln_x * y);
 }
 
 }  // namespace
