@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
+#include <cmath>
 #include <csignal>
 #include <cstddef>
 #include <map>
@@ -29,6 +30,7 @@
 
 #include "core/rambursare.hpp"
 #include "document/cifre.hpp"
+#include "document/grafic_text.hpp"
 #include "ui/aplicatie.hpp"
 #include "ui/fereastra_grafic.hpp"
 #include "ui/model_comparatie.hpp"
@@ -476,7 +478,8 @@ void OfertaTest::save_missing_folder() {
     o_eroare(b, b.fisier_ales, {QStringLiteral("No such file or directory")});
 }
 
-// The CSV written by the window reads back as the engine's schedule, exactly.
+// The CSV written by the window is the engine's, byte for byte (the replay
+// prints the same), and reads back as the schedule to the cent.
 void OfertaTest::csv() {
     Banc b;
     b.exemplu();
@@ -486,20 +489,26 @@ void OfertaTest::csv() {
     QVERIFY(b.erori.isEmpty());
     QFile f(b.fisier_ales);
     QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray octeti = f.readAll();
+    const Oferta& o = b.aplicatie.simulator().oferta();
+    QCOMPARE(octeti.toStdString(), grafic_csv(o));
+    QVERIFY(octeti.startsWith("\xEF\xBB\xBF"));
     const QStringList linii =
-        QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    QCOMPARE(linii.size(), 13);
+        QString::fromUtf8(octeti.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(linii.size(), 14);
     QCOMPARE(linii[0], QStringLiteral("Luna,Rata,Dobânda,Comision de gestiune,Asigurare,Principal,"
                                       "Sold rămas"));
-    const Oferta& o = b.aplicatie.simulator().oferta();
     for (int m = 1; m <= 12; ++m) {
         const QStringList c = linii[m].split(QLatin1Char(','));
         QCOMPARE(c.size(), 7);
         QCOMPARE(c[0].toInt(), m);
-        QCOMPARE(c[1].toDouble(), o.rata_baza);
-        QCOMPARE(c[5].toDouble(), o.grafic.princ_lunar[static_cast<std::size_t>(m)]);
-        QCOMPARE(c[6].toDouble(), o.grafic.sold_lunar[static_cast<std::size_t>(m)]);
+        QVERIFY(std::abs(c[1].toDouble() - o.rata_baza) <= 0.005);
+        QVERIFY(std::abs(c[5].toDouble() - o.grafic.princ_lunar[static_cast<std::size_t>(m)]) <=
+                0.005);
+        QVERIFY(std::abs(c[6].toDouble() - o.grafic.sold_lunar[static_cast<std::size_t>(m)]) <=
+                0.005);
     }
+    QVERIFY(linii[13].startsWith(QStringLiteral("Total,1392.79,")));
 }
 
 }  // namespace olmera
