@@ -29,37 +29,51 @@ function randTabel(celule, tag = 'td') {
     const tr = document.createElement('tr');
     celule.forEach((text, i) => {
         const c = document.createElement(i === 0 && tag === 'td' ? 'th' : tag);
-        if (c.tagName === 'TH') c.scope = tag === 'td' ? 'row' : 'col';
+        c.scope = tag === 'td' ? 'row' : 'col';
         c.textContent = text;
         tr.append(c);
     });
     return tr;
 }
 
+// The rows of a table section as the given texts: the rows already there are
+// rewritten where they differ, so a keystroke does not rebuild the table.
+function scrieRanduri(sectiune, randuri) {
+    while (sectiune.rows.length > randuri.length) sectiune.lastElementChild.remove();
+    randuri.forEach((celule, r) => {
+        if (r >= sectiune.rows.length) {
+            sectiune.append(randTabel(celule));
+            return;
+        }
+        const rand = sectiune.rows[r];
+        celule.forEach((text, i) => scrieText(rand.cells[i], text));
+    });
+}
+
 function arataGrafic(g) {
     const tabel = $('grafic');
     if (!g) {
         tabel.tHead.replaceChildren();
-        tabel.tBodies[0].replaceChildren();
-        tabel.tFoot.replaceChildren();
+        scrieRanduri(tabel.tBodies[0], []);
+        scrieRanduri(tabel.tFoot, []);
         return;
     }
     if (!tabel.tHead.rows.length) tabel.tHead.append(randTabel(g.coloane, 'th'));
-    tabel.tBodies[0].replaceChildren(...g.randuri.map((r) => randTabel(r)));
-    tabel.tFoot.replaceChildren(randTabel(g.total));
+    scrieRanduri(tabel.tBodies[0], g.randuri);
+    scrieRanduri(tabel.tFoot, [g.total]);
 }
 
 function arataComparatie(variante) {
-    $('comparatie').tBodies[0].replaceChildren(...variante.map((v) => {
-        const tr = randTabel([v.durata, v.rata, v.cost_total, v.total_de_plata, v.dae, v.acceptat,
-            v.valoare_maxima]);
-        if (v.curenta) {
-            tr.className = 'curenta';
-            tr.setAttribute('aria-current', 'true');
-        }
-        if (v.acceptat !== 'da') tr.cells[5].className = 'refuzat';
-        return tr;
-    }));
+    const corp = $('comparatie').tBodies[0];
+    scrieRanduri(corp, variante.map((v) => [v.durata, v.rata, v.cost_total, v.total_de_plata, v.dae,
+        v.acceptat, v.valoare_maxima]));
+    variante.forEach((v, r) => {
+        const tr = corp.rows[r];
+        tr.classList.toggle('curenta', v.curenta);
+        if (v.curenta) tr.setAttribute('aria-current', 'true');
+        else tr.removeAttribute('aria-current');
+        tr.cells[5].classList.toggle('refuzat', v.acceptat !== 'da');
+    });
 }
 
 function arata() {
