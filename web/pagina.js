@@ -158,8 +158,10 @@ async function copiaza() {
     }
 }
 
-// The sheet's own HTML, its inline styles left to the print stylesheet (the
-// page's security policy allows none).
+// The sheet's own HTML, its inline styles left to the print stylesheet: the
+// page's security policy allows none, and the parser would already report
+// them. The sheet escapes quotes in its texts, so a style attribute can only
+// be one of its own tags'.
 function pregatesteFoaia() {
     const html = pagina.foaie(ziuaDeAzi());
     const foaie = $('foaie');
@@ -167,8 +169,7 @@ function pregatesteFoaia() {
         foaie.replaceChildren();
         return false;
     }
-    const doc = new DOMParser().parseFromString(html, 'text/html');
-    for (const el of doc.querySelectorAll('[style]')) el.removeAttribute('style');
+    const doc = new DOMParser().parseFromString(html.replace(/ style="[^"]*"/g, ''), 'text/html');
     foaie.replaceChildren(...[...doc.body.childNodes].map((n) => document.adoptNode(n)));
     return true;
 }

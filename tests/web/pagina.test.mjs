@@ -301,6 +301,41 @@ test('200 random scripts typed into the page agree with olmera-replay', async ()
     await p.close();
 });
 
+test('no horizontal scrolling from 320 pixels wide to a desktop', async () => {
+    const p = await pagina_exemplu();
+    for (const latime of [320, 360, 768, 1280, 1920]) {
+        await p.setViewport({ width: latime, height: 900 });
+        const [pagina, fereastra] = await p.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
+        assert.ok(pagina <= fereastra, `${latime} px: the page is ${pagina} px wide`);
+    }
+    await p.close();
+});
+
+test('no cookies, no storage, nothing the security policy refuses', async () => {
+    const p = await navigator.newPage();
+    p.on('request', (r) => cereri.push(r.url()));
+    await p.evaluateOnNewDocument(() => {
+        window.refuzuri = [];
+        document.addEventListener('securitypolicyviolation', (e) => window.refuzuri.push(e.violatedDirective));
+    });
+    await p.goto(adresa);
+    await p.waitForSelector('html[data-gata="1"]');
+    for (const linie of exemplu) await executa(p, linie);
+    await p.evaluate(() => { window.print = () => {}; });
+    await p.click('#tipareste');
+    const urme = await p.evaluate(() => ({
+        cookie: document.cookie,
+        local: localStorage.length,
+        sesiune: sessionStorage.length,
+        refuzuri: window.refuzuri,
+        politica: document.querySelector('meta[http-equiv="Content-Security-Policy"]')?.content ?? '',
+    }));
+    assert.deepEqual([urme.cookie, urme.local, urme.sesiune, urme.refuzuri], ['', 0, 0, []]);
+    assert.match(urme.politica, /default-src 'self'/);
+    assert.deepEqual(await p.cookies(), []);
+    await p.close();
+});
+
 test('every request goes to the page\'s own origin', () => {
     assert.ok(cereri.length > 0);
     for (const url of cereri) assert.ok(url.startsWith(adresa), url);
