@@ -26,7 +26,7 @@ struct Masura {
         }
     }
     void arata(const char* nume, long n) const {
-        std::printf("%-13s worst %.6f ulp (at %.17g ^ %.17g), not correctly rounded %ld of %ld\n",
+        std::printf("%-13s worst %.9f ulp (at %.17g ^ %.17g), not correctly rounded %ld of %ld\n",
                     nume, cea_mai_mare, unde.baza, unde.exponent, nerotunjite_corect, n);
     }
 };

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -88,6 +89,20 @@ Dd scalat(Dd a, int e) {
     return {std::ldexp(a.hi, e), std::ldexp(a.lo, e)};
 }
 
+// The bits of a double and back; memcpy, since the WebAssembly build's
+// library has no std::bit_cast.
+std::uint64_t biti(double x) {
+    std::uint64_t b = 0;
+    std::memcpy(&b, &x, sizeof b);
+    return b;
+}
+
+double din_biti(std::uint64_t b) {
+    double x = 0;
+    std::memcpy(&x, &b, sizeof x);
+    return x;
+}
+
 // ln 2 to 107 bits.
 constexpr Dd ln2{0x1.62e42fefa39efp-1, 0x1.abc9e3b39803fp-56};
 
@@ -99,13 +114,13 @@ constexpr double neglijabil = 0x1p-110;
 // neighbour. Values outside 2^-900..2^900 are never sure: there the low part
 // may have lost bits or the products overflowed.
 bool rotunjire_sigura(Dd v, double eroare) {
-    const std::uint64_t biti = std::bit_cast<std::uint64_t>(v.hi) & 0x7fff'ffff'ffff'ffffU;
-    const std::uint64_t exponent = biti >> 52U;
+    const std::uint64_t marime = biti(v.hi) & 0x7fff'ffff'ffff'ffffU;
+    const std::uint64_t exponent = marime >> 52U;
     if (exponent < 1023 - 900 || exponent > 1023 + 900) return false;
-    const double ulp = std::bit_cast<double>((exponent - 52) << 52U);
+    const double ulp = din_biti((exponent - 52) << 52U);
     double jumatate = ulp / 2;
     // Below a power of two the doubles are twice as dense.
-    const bool putere_a_lui_doi = (biti & 0x000f'ffff'ffff'ffffU) == 0;
+    const bool putere_a_lui_doi = (marime & 0x000f'ffff'ffff'ffffU) == 0;
     if (putere_a_lui_doi && v.lo != 0 && (v.lo < 0) != (v.hi < 0)) jumatate /= 2;
     return std::fabs(v.lo) + std::fabs(v.hi) * eroare < jumatate;
 }

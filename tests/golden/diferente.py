@@ -8,9 +8,11 @@ anything else). Lists every changed double with its distance in ulps.
 Usage: diferente.py BEFORE_DIR AFTER_DIR
 Exit status 0 when no text differs (raw doubles may), 1 otherwise.
 """
+import collections
 import json
 import math
 import os
+import re
 import struct
 import sys
 
@@ -26,9 +28,14 @@ def compara(a, b, cale, dubluri, texte):
     if isinstance(a, float) and isinstance(b, float):
         if a != b and not (math.isnan(a) and math.isnan(b)):
             dubluri.append((cale, a, b))
-    elif isinstance(a, dict) and isinstance(b, dict) and a.keys() == b.keys():
-        for k in a:
-            compara(a[k], b[k], f"{cale}.{k}", dubluri, texte)
+    elif isinstance(a, dict) and isinstance(b, dict):
+        for k in list(a) + [k for k in b if k not in a]:
+            if k not in b:
+                texte.append((f"{cale}.{k}", a[k], "(gone)"))
+            elif k not in a:
+                texte.append((f"{cale}.{k}", "(new)", b[k]))
+            else:
+                compara(a[k], b[k], f"{cale}.{k}", dubluri, texte)
     elif isinstance(a, list) and isinstance(b, list) and len(a) == len(b):
         for i, (x, y) in enumerate(zip(a, b)):
             compara(x, y, f"{cale}[{i}]", dubluri, texte)
@@ -67,8 +74,12 @@ def main():
                 fisiere_cu_dubluri.add(nume)
     print(f"{len(fisiere)} outputs; {len(texte)} text differences; "
           f"{len(dubluri)} raw doubles differ, in {len(fisiere_cu_dubluri)} outputs")
-    for cale, a, b in texte[:20]:
-        print(f"  text   {cale}: {a!r} -> {b!r}")
+    # By field, so a field that came or went shows once, not once per line.
+    campuri = collections.Counter(re.sub(r"^[^.]*\.|\[\d+\]", "", c) for c, _, _ in texte)
+    for camp, n in campuri.most_common():
+        print(f"  text   {camp or '(line)'}: {n} differences")
+    for cale, a, b in texte[:10]:
+        print(f"  text   {cale}: {a!r} -> {b!r}"[:300])
     for cale, a, b in dubluri:
         print(f"  double {cale}: {a!r} -> {b!r} ({ulps(a, b)} ulp)")
     sys.exit(1 if texte else 0)
