@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "formulas/credit.hpp"
+#include "numeric/putere_reala.hpp"
 
 namespace olmera {
 
@@ -13,7 +14,7 @@ double INDBNR(double vn, double Td, double rkelm, double tad) {
 
 std::optional<double> sumacccomsold(const ParametriSumaMaxima& p) {
     const double Rm = ((p.cl * 12 + p.DOB) + p.asi * 12) / 12;
-    const double D = 1 - 1 / std::pow(Rm + 1, p.per);
+    const double D = 1 - 1 / putere_reala(Rm + 1, p.per);
     const double A = ((p.sal - p.adat) * p.limita_indatorare) - p.arate;
     double X = 0;
     if (p.sal != 0) X = (A / (p.comision + 1)) / (Rm / D);

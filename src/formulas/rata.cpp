@@ -1,6 +1,6 @@
 #include "formulas/rata.hpp"
 
-#include <cmath>
+#include "numeric/putere_reala.hpp"
 
 namespace olmera {
 
@@ -11,7 +11,8 @@ double calcratacomsold(const ParametriRata& p, Grafic& grafic) {
     const double s = p.cota_asig;
     const double Rm = ((12 * g + DOB) + 12 * s) / 12;
     double rate = 0;
-    if (p.DURCRED != 0 && valcr != 0) rate = (Rm * valcr) / (1 - 1 / std::pow(1 + Rm, p.DURCRED));
+    if (p.DURCRED != 0 && valcr != 0)
+        rate = (Rm * valcr) / (1 - 1 / putere_reala(1 + Rm, p.DURCRED));
 
     auto& [dob, gest, asig, princ, sold] = grafic;
     dob[1] = ((valcr * DOB) * 30) / 360;

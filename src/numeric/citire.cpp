@@ -1,4 +1,6 @@
-#include <charconv>
+#include <fast_float/fast_float.h>
+
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -39,7 +41,9 @@ class Cititor {
 
 double numar_din_text(std::string_view text) {
     Cititor c(text);
-    // Rebuilt in the form std::from_chars reads; from_chars ignores the locale.
+    // Rebuilt in the form from_chars reads; it ignores the locale. fast_float
+    // rather than the standard library's: the WebAssembly build's library has
+    // no from_chars for double, and this is the very reader GCC's own uses.
     std::string numar;
     bool negativ = false;
     if (char s = c.urmator(); s == '+' || s == '-') {
@@ -87,10 +91,14 @@ double numar_din_text(std::string_view text) {
     if (numar.front() == '.') numar.insert(numar.begin(), '0');
     double valoare = 0.0;
     const auto [capat, eroare] =
-        std::from_chars(numar.data(), numar.data() + numar.size(), valoare);
+        fast_float::from_chars(numar.data(), numar.data() + numar.size(), valoare);
     (void)capat;
-    // Overflow and underflow both read as 0: a number no double can hold is no amount.
     if (eroare != std::errc{}) return 0.0;
+    // Overflow and underflow both read as 0: a number no double can hold is
+    // no amount. fast_float hands back infinity or zero for them, so a zero
+    // from digits that are not all zeros is an underflow, and has no sign.
+    if (std::isinf(valoare)) return 0.0;
+    if (valoare == 0.0 && numar.find_first_of("123456789") < numar.find('e')) return 0.0;
     return negativ ? -valoare : valoare;
 }
 

@@ -1,9 +1,14 @@
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "numeric/conversii.hpp"
 
@@ -22,10 +27,11 @@ struct Zecimal {
 };
 
 Zecimal zecimal(double numar) {
-    // to_chars, unlike printf, ignores the locale: a decimal comma never gets in.
+    // fmt, unlike printf, ignores the locale unless asked: a decimal comma
+    // never gets in. Its rounding is the exact one, ties to even, as to_chars.
     char buf[40];
-    const auto rezultat = std::to_chars(buf, buf + sizeof buf, numar, std::chars_format::scientific,
-                                        cifre_semnificative - 1);
+    const auto capat =
+        fmt::format_to_n(buf, sizeof buf - 1, "{:.{}e}", numar, cifre_semnificative - 1).out;
     Zecimal z;
     const char* p = buf;
     if (*p == '-') {
@@ -34,7 +40,7 @@ Zecimal zecimal(double numar) {
     }
     for (; *p != 'e'; ++p)
         if (*p != '.') z.cifre += *p;
-    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), rezultat.ptr, z.exponent);
+    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), capat, z.exponent);
     // Next to the largest double, rounding up to 15 digits would write a number
     // no double can hold; the digit below keeps the text readable back.
     constexpr std::string_view cel_mai_mare = "179769313486231";
@@ -192,9 +198,62 @@ std::string format_procent(double fractie, std::string_view model, std::string_v
 
 std::string text_exact(double numar) {
     if (!std::isfinite(numar)) return {};
-    char buf[32];
-    const auto rezultat = std::to_chars(buf, buf + sizeof buf, numar);
-    return {buf, rezultat.ptr};
+    // The shortest digits that read back come from fmt (Dragonbox); the layout
+    // is to_chars's: plain or exponent form, whichever is shorter, plain on a
+    // tie, and a whole number written plain with all its exact digits.
+    const std::string scurt = fmt::format("{}", numar);
+    const bool negativ = scurt.front() == '-';
+    const std::size_t e = scurt.find('e');
+    std::string cifre;
+    int dupa_punct = 0;  // digits after the point in fmt's text
+    bool punct = false;
+    for (std::size_t i = negativ ? 1 : 0; i < std::min(e, scurt.size()); ++i) {
+        if (scurt[i] == '.') {
+            punct = true;
+            continue;
+        }
+        cifre += scurt[i];
+        dupa_punct += punct ? 1 : 0;
+    }
+    int exponent = -dupa_punct;  // of the last digit
+    if (e != std::string::npos) {
+        int ex = 0;
+        const char* p = scurt.data() + e + 1;
+        std::from_chars(p + (*p == '+' ? 1 : 0), scurt.data() + scurt.size(), ex);
+        exponent += ex;
+    }
+    const std::size_t zero_initiale = std::min(cifre.find_first_not_of('0'), cifre.size() - 1);
+    cifre.erase(0, zero_initiale);
+    while (cifre.size() > 1 && cifre.back() == '0') {
+        cifre.pop_back();
+        ++exponent;
+    }
+
+    const auto n = static_cast<int>(cifre.size());
+    const int exponent_stiintific = exponent + n - 1;
+    const int lungime_exponent = std::abs(exponent_stiintific) >= 100 ? 5 : 4;
+    const int lungime_stiintifica = n + (n > 1 ? 1 : 0) + lungime_exponent;
+    const int intregi = n + exponent;  // digits before the point
+    int lungime_simpla = 0;
+    if (exponent >= 0)
+        lungime_simpla = intregi;
+    else if (intregi > 0)
+        lungime_simpla = n + 1;
+    else
+        lungime_simpla = 2 - intregi + n;
+
+    std::string text = negativ ? "-" : "";
+    if (lungime_simpla <= lungime_stiintifica) {
+        if (exponent >= 0) return fmt::format("{:.0f}", numar);
+        if (intregi > 0)
+            return text + cifre.substr(0, static_cast<std::size_t>(intregi)) + "." +
+                   cifre.substr(static_cast<std::size_t>(intregi));
+        return text + "0." + std::string(static_cast<std::size_t>(-intregi), '0') + cifre;
+    }
+    text += cifre[0];
+    if (n > 1) text += "." + cifre.substr(1);
+    return text + fmt::format("e{}{:02}", exponent_stiintific < 0 ? '-' : '+',
+                              std::abs(exponent_stiintific));
 }
 
 }  // namespace olmera

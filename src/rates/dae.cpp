@@ -57,9 +57,21 @@ std::optional<double> dupa_grila(std::span<const double> rate, std::span<const d
 // AVX2 and the baseline versions give the very same doubles.
 constexpr int bloc_candidati = 512;
 
-__attribute__((target_clones("avx2", "default"))) void npv_bloc(const double* flux, int ultim,
-                                                                const double* rate, double* valori,
-                                                                int n) {
+// An AVX2 and a baseline version chosen when the program loads, where the
+// loader can choose (an ifunc: x86-64 with glibc, a compiler that knows the
+// attribute); elsewhere, the WebAssembly build among them, the one portable
+// version. Neither version uses FMA: avx2 alone does not enable it.
+#if defined(__x86_64__) && defined(__GLIBC__) && defined(__has_attribute)
+#if __has_attribute(target_clones)
+#define OLMERA_VERSIUNI_AVX2 __attribute__((target_clones("avx2", "default")))
+#endif
+#endif
+#ifndef OLMERA_VERSIUNI_AVX2
+#define OLMERA_VERSIUNI_AVX2
+#endif
+
+OLMERA_VERSIUNI_AVX2 void npv_bloc(const double* flux, int ultim, const double* rate,
+                                   double* valori, int n) {
     double v[bloc_candidati];
     double suma[bloc_candidati];
 #pragma omp simd

@@ -6,12 +6,15 @@
 #include <cstdint>
 #include <limits>
 
+#include "numeric/putere_reala.hpp"
+
 namespace olmera {
 
 double npv(double rate, std::span<const double> values) {
+    // (1 + rate)^(j + 1) for j = 0, 1, ... in turn, each as putere_reala gives it.
+    PuteriSuccesive putere(1 + rate);
     double suma = 0;
-    for (std::size_t j = 0; j < values.size(); ++j)
-        suma += values[j] / std::pow(1 + rate, static_cast<double>(j + 1));
+    for (const double v : values) suma += v / putere.urmatoarea();
     return suma;
 }
 
@@ -23,10 +26,12 @@ class Van {
     explicit Van(std::span<const double> values) : values_(values) {}
     double operator()(double rate) const { return npv(rate, values_); }
     double derivative(double rate) const {
+        PuteriSuccesive putere(1 + rate);
+        putere.urmatoarea();  // the powers start at 2 here
         double suma = 0;
         for (std::size_t j = 0; j < values_.size(); ++j) {
             const auto k = static_cast<double>(j + 1);
-            suma -= k * values_[j] / std::pow(1 + rate, k + 1);
+            suma -= k * values_[j] / putere.urmatoarea();
         }
         return suma;
     }

@@ -1,0 +1,178 @@
+// The engine for the web page: the in-memory window driven as its user drives
+// it, and what the page shows of it, read out as JSON. The page computes
+// nothing: every figure, text and rule comes from here.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "core/acordare.hpp"
+#include "core/comparatie.hpp"
+#include "core/rambursare.hpp"
+#include "core/simulator.hpp"
+#include "document/cifre.hpp"
+#include "document/foaie.hpp"
+#include "document/grafic_text.hpp"
+#include "numeric/conversii.hpp"
+#include "reluare.hpp"
+#include "replay/oferta_json.hpp"
+#include "replay/utilizator.hpp"
+#include "window/fereastra_memorie.hpp"
+#include "window/instantaneu.hpp"
+
+namespace olmera {
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+bool se_suprapun(const Geometrie& a, const Geometrie& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
+// The notice frames lie over the result frames and the window raises them
+// above, the error frame last: a frame under a shown notice is not seen.
+bool acoperit(const Fereastra& w, Control c) {
+    if (descriere(c).parinte) return false;
+    constexpr std::array deasupra{Control::Frame6, Control::Eroare};
+    const auto* const inceput = std::find(deasupra.begin(), deasupra.end(), c);
+    const auto* const de_la = inceput == deasupra.end() ? deasupra.begin() : inceput + 1;
+    return std::any_of(de_la, deasupra.end(), [&](Control d) {
+        return w.visible(d) && se_suprapun(descriere(c).loc, descriere(d).loc);
+    });
+}
+
+// Seen only when it and every frame around it are shown and not covered.
+bool vizibil(const Fereastra& w, Control c) {
+    for (std::optional<Control> p = c; p; p = descriere(*p).parinte)
+        if (!w.visible(*p) || acoperit(w, *p)) return false;
+    return true;
+}
+
+json text_optional(const std::optional<std::string>& t) {
+    return t ? json(*t) : json(nullptr);
+}
+
+json randuri_json(const Oferta& o) {
+    const auto randuri = randuri_grafic(o);
+    auto j = json::array();
+    for (const auto& r : randuri) j.push_back(texte_rand(r));
+    return {
+        {"coloane", coloane_grafic}, {"randuri", j}, {"total", texte_total(total_grafic(randuri))}};
+}
+
+json comparatie_json(const Simulator& s) {
+    auto j = json::array();
+    for (const auto& v : compara_durate(s.oferta(), s.produs(), s.pastrate())) {
+        j.push_back({{"durata", text_general(v.durata)},
+                     {"curenta", v.curenta},
+                     {"valida", v.valida},
+                     {"rata", text_suma(v.rata)},
+                     {"cost_total", text_suma(v.cost_total)},
+                     {"total_de_plata", text_suma(v.total_de_plata)},
+                     {"dae", v.dae ? format_procent(*v.dae, "0.00", " %") : std::string()},
+                     {"acceptat", v.acceptat ? "da" : "REFUZAT"},
+                     {"valoare_maxima", v.valoare_maxima ? text_suma(*v.valoare_maxima) : ""},
+                     {"acordabila", v.acordabila}});
+    }
+    return j;
+}
+
+}  // namespace
+
+// The page's window. Each call is one thing its user does; the window raises
+// the same notifications as the desktop's, so the same cycles run.
+class Pagina {
+  public:
+    Pagina() : simulator_(fereastra_), utilizator_(fereastra_) { simulator_.Form_Load(); }
+
+    // The box's whole text after a keystroke, exactly as typed: blanks kept.
+    void scrie(const std::string& control, const std::string& text) {
+        if (const auto c = control_dupa_nume(control)) utilizator_.scrie(*c, text);
+    }
+    void alege(int index) { utilizator_.alege(Control::cbasig, index); }
+    void apasa(const std::string& control) {
+        if (const auto c = control_dupa_nume(control)) utilizator_.apasa(*c);
+    }
+
+    // Everything the page shows, after the last action. The message boxes
+    // raised since the previous view come once, as the window shows each once.
+    std::string vedere() {
+        const Oferta& o = simulator_.oferta();
+        const Produs& p = simulator_.produs();
+        json j;
+        j["titlu"] = fereastra_.title();
+        j["controale"] = controale_json(fereastra_);
+        auto ascunse = json::array();
+        for (const auto& d : controale)
+            if (!vizibil(fereastra_, d.id)) ascunse.push_back(d.nume);
+        j["ascunse"] = ascunse;
+        auto mesaje = json::array();
+        const auto& toate = fereastra_.mesaje();
+        for (std::size_t i = mesaje_vazute_; i < toate.size(); ++i)
+            mesaje.push_back({{"text", toate[i].text}, {"titlu", toate[i].titlu}});
+        mesaje_vazute_ = toate.size();
+        j["mesaje"] = mesaje;
+
+        const auto motiv = motiv_neacordare(o, p);
+        j["acordabila"] = !motiv;
+        j["motiv"] = text_optional(motiv);
+        j["neincadrare"] = text_optional(neincadrare(o, p));
+        j["descriere"] = o.date_invalide ? "Oferta nu este valabilă: " + motiv_invalid(o)
+                                         : descriere_oferta(o, p);
+        j["grafic"] = motiv ? json(nullptr) : randuri_json(o);
+        j["comparatie"] = comparatie_json(simulator_);
+        j["cicluri"] = simulator_.cicluri();
+        return j.dump(-1, ' ', false, json::error_handler_t::replace);
+    }
+
+    // The hand-outs: empty for an offer that may not be handed out.
+    // The CSV as bytes: a JavaScript string would lose its byte-order mark.
+    emscripten::val csv(bool romana) const {
+        std::string text;
+        if (acordabila(simulator_.oferta(), simulator_.produs()))
+            text =
+                grafic_csv(simulator_.oferta(), romana ? DialectCsv::romana : DialectCsv::rfc4180);
+        return emscripten::val::global("Uint8Array")
+            .new_(emscripten::typed_memory_view(
+                text.size(), reinterpret_cast<const unsigned char*>(text.data())));
+    }
+    std::string foaie(const std::string& data) const {
+        if (!acordabila(simulator_.oferta(), simulator_.produs())) return {};
+        return foaie_oferta_html(simulator_.oferta(), simulator_.produs(), data);
+    }
+    std::string copie() const {
+        if (!acordabila(simulator_.oferta(), simulator_.produs())) return {};
+        return cifre_tab(simulator_.oferta(), simulator_.produs());
+    }
+
+  private:
+    FereastraMemorie fereastra_;
+    Simulator simulator_;
+    UtilizatorMemorie utilizator_;
+    std::size_t mesaje_vazute_ = 0;
+};
+
+}  // namespace olmera
+
+EMSCRIPTEN_BINDINGS(olmera) {
+    using namespace emscripten;
+    class_<olmera::Pagina>("Pagina")
+        .constructor<>()
+        .function("scrie", &olmera::Pagina::scrie)
+        .function("alege", &olmera::Pagina::alege)
+        .function("apasa", &olmera::Pagina::apasa)
+        .function("vedere", &olmera::Pagina::vedere)
+        .function("csv", &olmera::Pagina::csv)
+        .function("foaie", &olmera::Pagina::foaie)
+        .function("copie", &olmera::Pagina::copie);
+    value_object<olmera::Reluare>("Reluare")
+        .field("iesire", &olmera::Reluare::iesire)
+        .field("cod", &olmera::Reluare::cod);
+    function("reda", &olmera::reda);
+}

@@ -1,0 +1,31 @@
+// One recalculation in WebAssembly under node: the example offer, the
+// duration box's text changed between two spellings of the same number, so
+// each change is one full cycle of the same offer (as the native BM_calcule).
+// Prints "months wall-µs cpu-µs" lines: the medians of 15 batches (the CPU
+// time as Google Benchmark gives it natively, the fairer figure on a busy machine).
+import { incarca } from '../../tests/web/modul.mjs';
+
+const m = await incarca();
+const p = new m.Pagina();
+p.scrie('vn', '3000');
+p.alege(1);
+p.scrie('tbvp', '1000');
+for (const durata of [12, 24, 60, 100]) {
+    const texte = [String(durata), `0${durata}`];
+    const n = 2000;
+    const perete = [];
+    const cpu = [];
+    for (let lot = 0; lot < 16; ++lot) {
+        const t0 = process.hrtime.bigint();
+        const c0 = process.cpuUsage();
+        for (let i = 0; i < n; ++i) p.scrie('tbdurcred', texte[i & 1]);
+        const c = process.cpuUsage(c0);
+        // The first batch warms the engine up.
+        if (lot === 0) continue;
+        perete.push(Number(process.hrtime.bigint() - t0) / 1000 / n);
+        cpu.push((c.user + c.system) / n);
+    }
+    const mediana = (v) => v.sort((a, b) => a - b)[Math.floor(v.length / 2)];
+    console.log(durata, mediana(perete).toFixed(2), mediana(cpu).toFixed(2));
+}
+p.delete();

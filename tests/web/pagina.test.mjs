@@ -1,0 +1,342 @@
+// The page in a real browser, typed into with real key events: the same texts
+// and figures as the window (the native olmera-replay) for the same keystrokes.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { porneste_navigator, porneste_servitor, reda_nativ } from './navigator.mjs';
+import { script_aleator } from './scripturi.mjs';
+
+let servitor;
+let adresa;
+let navigator;
+let inchide;
+const cereri = [];
+
+before(async () => {
+    ({ servitor, adresa } = await porneste_servitor());
+    ({ navigator, inchide } = await porneste_navigator());
+});
+
+after(async () => {
+    await inchide?.();
+    servitor?.close();
+});
+
+async function pagina_noua() {
+    const p = await navigator.newPage();
+    p.on('request', (r) => cereri.push(r.url()));
+    await p.goto(adresa);
+    await p.waitForSelector('html[data-gata="1"]');
+    return p;
+}
+
+// What a user does, as keys: the caret at the end of the box, then the keys.
+async function tasteaza(p, id, text) {
+    await p.focus(`#${id}`);
+    await p.keyboard.press('End');
+    await p.keyboard.type(text);
+}
+
+async function sterge(p, id, ori = 1) {
+    await p.focus(`#${id}`);
+    await p.keyboard.press('End');
+    for (let i = 0; i < ori; ++i) await p.keyboard.press('Backspace');
+}
+
+// The whole text replaced as a user does it: select all, then type.
+async function inlocuieste(p, id, text) {
+    await p.focus(`#${id}`);
+    await p.keyboard.down('Control');
+    await p.keyboard.press('a');
+    await p.keyboard.up('Control');
+    await p.keyboard.type(text);
+}
+
+// The script language's actions as keystrokes and clicks.
+async function executa(p, linie) {
+    const [verb, control, ...rest] = linie.split(' ');
+    const argument = rest.join(' ');
+    if (verb === 'type') await tasteaza(p, control, argument);
+    else if (verb === 'backspace') await sterge(p, control, Number(argument || 1));
+    else if (verb === 'select') await p.select('#cbasig', argument);
+    else if (verb === 'click') await p.click(`#${control}`);
+    else throw new Error(`not a keystroke: ${linie}`);
+}
+
+const casete = ['vn', 'ar', 'ad', 'tbvp', 'tbavans', 'tbdurcred'];
+const iesiri = ['tbratakelm', 'bnr', 'tbsumacc', 'tbdob'];
+const etichete = ['lbdobaferenta', 'lbdae', 'lbrata', 'lbasig', 'lbcomisgest', 'Label22', 'Label23', 'Label10'];
+// The frames each shown control lies in, and the notices that cover frames.
+const cadru = {
+    vn: 'Frame1', ar: 'Frame1', ad: 'Frame1', tbratakelm: 'Frame1', bnr: 'Frame1', tbsumacc: 'Frame1',
+    tbvp: 'Frame2', tbavans: 'Frame2', tbdurcred: 'Frame2', tbdob: 'Frame2',
+    lbdobaferenta: 'Frame3', lbdae: 'Frame3', lbrata: 'Frame4', lbasig: 'Frame4', lbcomisgest: 'Frame4',
+    Label22: 'Frame6', Label23: 'Frame6', Label10: 'Eroare',
+};
+const acoperitori = { Frame3: ['Frame6', 'Eroare'], Frame4: ['Eroare'], Frame6: ['Eroare'] };
+
+// What the window shows, from its JSON view: every text and whether it is seen.
+function din_json(v) {
+    const c = v.controls;
+    const vazut = (id) => {
+        const f = cadru[id];
+        return c[id].visible && c[f].visible && !(acoperitori[f] ?? []).some((a) => c[a].visible);
+    };
+    const o = {};
+    for (const id of [...casete, ...iesiri]) o[id] = [c[id].text, vazut(id)];
+    for (const id of etichete) o[id] = [c[id].caption.replace(/\r\n|\r/g, '\n'), vazut(id)];
+    o.Check1 = c.Check1.value === 1;
+    o.Check2 = c.Check2.value === 1;
+    o.cbasig = c.cbasig.index;
+    return o;
+}
+
+function din_pagina(p) {
+    return p.evaluate((casete, iesiri, etichete) => {
+        const vazut = (el) => el.closest('[hidden]') === null;
+        const o = {};
+        for (const id of casete) o[id] = [document.getElementById(id).value, vazut(document.getElementById(id))];
+        for (const id of [...iesiri, ...etichete]) {
+            const el = document.getElementById(id);
+            o[id] = [el.textContent, vazut(el)];
+        }
+        o.Check1 = document.getElementById('Check1').checked;
+        o.Check2 = document.getElementById('Check2').checked;
+        o.cbasig = document.getElementById('cbasig').selectedIndex;
+        return o;
+    }, casete, iesiri, etichete);
+}
+
+function ultima_vedere(script) {
+    const linii = reda_nativ(script, '--json').toString('utf8').trim().split('\n');
+    return JSON.parse(linii.at(-1));
+}
+
+const exemplu = ['type vn 3000', 'select cbasig 1', 'type tbvp 1000'];
+
+async function pagina_exemplu() {
+    const p = await pagina_noua();
+    for (const linie of exemplu) await executa(p, linie);
+    await inlocuieste(p, 'tbdurcred', '12');
+    return p;
+}
+const script_exemplu = 'type vn 3000\nselect cbasig 1\ntype tbvp 1000\nset tbdurcred 1\nset tbdurcred 12\n';
+
+test("the README's example: installment, DAE, total cost and 12 schedule rows", async () => {
+    const p = await pagina_exemplu();
+    const text = (id) => p.$eval(`#${id}`, (el) => el.textContent);
+    assert.equal(await text('lbrata'), '116.07');
+    assert.equal(await text('lbdae'), '80.28 %');
+    assert.equal(await text('lbdobaferenta'), '392.79');
+    assert.equal(await p.$$eval('#grafic tbody tr', (r) => r.length), 12);
+    assert.deepEqual(await din_pagina(p), din_json(ultima_vedere(script_exemplu)));
+    await p.close();
+});
+
+test('window states as the window shows them', async (t) => {
+    const cazuri = [
+        {
+            nume: 'an invalid duration shows its message and hides the installment',
+            script: ['type vn 3000', 'type tbvp 1000', 'backspace tbdurcred 2', 'type tbdurcred 3'],
+            verifica: (o) => {
+                assert.match(o.Label10[0], /Durata creditului este prea mica/);
+                assert.equal(o.Label10[1], true);
+                assert.equal(o.lbrata[1], false);
+            },
+        },
+        {
+            nume: 'a refused applicant shows REFUZAT and the notice',
+            script: ['type vn 1000', 'type ar 900', 'type tbvp 5000', 'backspace tbdurcred 2', 'type tbdurcred 12'],
+            verifica: (o) => {
+                assert.equal(o.tbsumacc[0], 'REFUZAT');
+                assert.equal(o.Label22[1], true);
+                assert.match(o.Label22[0], /Indatorare prea mare/);
+            },
+        },
+        {
+            nume: 'the payment-method pair: one checked at a time',
+            script: ['type vn 3000', 'type tbvp 1000', 'click Check2'],
+            verifica: (o) => assert.deepEqual([o.Check1, o.Check2], [false, true]),
+        },
+        {
+            nume: 'the pair back again',
+            script: ['type vn 3000', 'type tbvp 1000', 'click Check2', 'click Check1'],
+            verifica: (o) => assert.deepEqual([o.Check1, o.Check2], [true, false]),
+        },
+    ];
+    for (const caz of cazuri) {
+        await t.test(caz.nume, async () => {
+            const p = await pagina_noua();
+            for (const linie of caz.script) await executa(p, linie);
+            const pe_pagina = await din_pagina(p);
+            caz.verifica(pe_pagina);
+            assert.deepEqual(pe_pagina, din_json(ultima_vedere(caz.script.join('\n') + '\n')));
+            await p.close();
+        });
+    }
+});
+
+test('600 in the duration box is rewritten to 60, its message in an alert', async () => {
+    const p = await pagina_noua();
+    await inlocuieste(p, 'tbdurcred', '600');
+    assert.equal(await p.$eval('#tbdurcred', (el) => el.value), '60');
+    const alerta = await p.$eval('#alerta-durata', (el) => [el.getAttribute('role'), el.textContent]);
+    assert.equal(alerta[0], 'alert');
+    assert.match(alerta[1], /Valoare nepermisa!/);
+    await p.close();
+});
+
+test('the printed sheet holds the offer', async () => {
+    const p = await pagina_exemplu();
+    await p.evaluate(() => { window.print = () => {}; });
+    await p.click('#tipareste');
+    const pdf = await p.pdf({ format: 'A4' });
+    const dir = mkdtempSync(join(tmpdir(), 'olmera-pdf-'));
+    try {
+        writeFileSync(join(dir, 'oferta.pdf'), pdf);
+        const text = execFileSync('pdftotext', ['-layout', join(dir, 'oferta.pdf'), '-'], { encoding: 'utf8' });
+        for (const cifra of ['116.07', '392.79', '80.28', 'Graficul de rambursare', 'CREDIT OLMERA'])
+            assert.ok(text.includes(cifra), `the sheet lacks ${cifra}`);
+        // The screen's controls stay off paper.
+        assert.ok(!text.includes('Descarcă CSV'));
+    } finally {
+        rmSync(dir, { recursive: true, force: true });
+    }
+    await p.close();
+});
+
+test("the CSV download is the desktop's CSV, byte for byte", async () => {
+    const p = await pagina_exemplu();
+    const dir = mkdtempSync(join(tmpdir(), 'olmera-csv-'));
+    try {
+        const cdp = await p.createCDPSession();
+        await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir });
+        await p.click('#descarca-csv');
+        let fisiere = [];
+        for (let i = 0; i < 100 && !fisiere.some((f) => f.endsWith('.csv')); ++i) {
+            await new Promise((r) => setTimeout(r, 50));
+            fisiere = readdirSync(dir);
+        }
+        const csv = fisiere.find((f) => f.endsWith('.csv'));
+        assert.ok(csv, 'no file downloaded');
+        assert.match(csv, /^Oferta_.*_1000RON_12luni\.csv$/);
+        // Compared as Latin-1 text: byte for byte, and a readable difference.
+        assert.equal(readFileSync(join(dir, csv)).toString('latin1'),
+                     reda_nativ(script_exemplu, '--format', 'csv').toString('latin1'));
+    } finally {
+        rmSync(dir, { recursive: true, force: true });
+    }
+    await p.close();
+});
+
+test('an accessibility snapshot names every input and result', async () => {
+    const p = await pagina_exemplu();
+    const arbore = await p.accessibility.snapshot({ interestingOnly: false });
+    const nume = new Set();
+    const parcurge = (n) => {
+        if (n.name) nume.add(n.name.trim());
+        for (const c of n.children ?? []) parcurge(c);
+    };
+    parcurge(arbore);
+    for (const n of ['Venit Net', 'Alte Rate', 'Alte Datorii', 'Rata KELMF', 'Indice BNR', 'Valoare maxima bunuri',
+        'Valoare Produs', 'Avans', 'Prima de asigurare', 'Durata Creditului', 'Procent Dobanda', 'Cost Total',
+        'DAE', 'Total de Plata', 'Asigurare', 'Comision de gestiune', 'Debit Direct', 'Numerar'])
+        assert.ok(nume.has(n), `nothing is named ${n}`);
+    await p.close();
+});
+
+test('nothing is handed out for an offer the desktop would not hand out', async (t) => {
+    const cazuri = [
+        { nume: 'a blank window', script: [] },
+        { nume: 'goods of 50 RON', script: ['type vn 3000', 'type tbvp 50'] },
+        { nume: 'a fractional duration', script: ['type vn 3000', 'type tbvp 1000', 'backspace tbdurcred 2', 'type tbdurcred 12.5'] },
+        { nume: 'the example', script: [...exemplu, 'backspace tbdurcred 2', 'type tbdurcred 12'] },
+    ];
+    for (const caz of cazuri) {
+        await t.test(caz.nume, async () => {
+            const p = await pagina_noua();
+            for (const linie of caz.script) await executa(p, linie);
+            const oferta = ultima_vedere(caz.script.join('\n') + '\n').offer;
+            const stare = await p.evaluate(() => ({
+                butoane: ['descarca-csv', 'descarca-csv-ro', 'copiaza', 'tipareste']
+                    .map((id) => [document.getElementById(id).disabled, document.getElementById(id).title]),
+                motiv: document.getElementById('motiv').textContent,
+                randuri: document.querySelectorAll('#grafic tbody tr').length,
+            }));
+            const motiv = oferta.not_grantable_reason ?? '';
+            assert.equal(typeof oferta.grantable, 'boolean');
+            for (const [dezactivat, titlu] of stare.butoane) assert.deepEqual([dezactivat, titlu], [!oferta.grantable, motiv]);
+            assert.equal(stare.motiv, motiv);
+            if (!oferta.grantable) assert.equal(stare.randuri, 0);
+            await p.close();
+        });
+    }
+});
+
+test('"Copiază oferta" puts the figures on the clipboard', async () => {
+    const p = await pagina_exemplu();
+    await navigator.defaultBrowserContext().overridePermissions(adresa.slice(0, -1), ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    await p.click('#copiaza');
+    await p.waitForFunction(() => document.getElementById('stare').textContent !== '');
+    assert.equal(await p.$eval('#stare', (el) => el.textContent), 'Oferta a fost copiată.');
+    const text = await p.evaluate(() => navigator.clipboard.readText());
+    assert.match(text, /Rata lunară \(RON\)\t116\.07/);
+    assert.match(text, /DAE[^\n]*\t80\.28 %/);
+    await p.close();
+});
+
+test('200 random scripts typed into the page agree with olmera-replay', async () => {
+    const p = await pagina_noua();
+    for (let i = 0; i < 200; ++i) {
+        const linii = script_aleator(1000 + i);
+        await p.reload();
+        await p.waitForSelector('html[data-gata="1"]');
+        for (const linie of linii) await executa(p, linie);
+        const script = linii.join('\n') + '\n';
+        assert.deepEqual(await din_pagina(p), din_json(ultima_vedere(script)), `script ${1000 + i}:\n${script}`);
+    }
+    await p.close();
+});
+
+test('no horizontal scrolling from 320 pixels wide to a desktop', async () => {
+    const p = await pagina_exemplu();
+    for (const latime of [320, 360, 768, 1280, 1920]) {
+        await p.setViewport({ width: latime, height: 900 });
+        const [pagina, fereastra] = await p.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
+        assert.ok(pagina <= fereastra, `${latime} px: the page is ${pagina} px wide`);
+    }
+    await p.close();
+});
+
+test('no cookies, no storage, nothing the security policy refuses', async () => {
+    const p = await navigator.newPage();
+    p.on('request', (r) => cereri.push(r.url()));
+    await p.evaluateOnNewDocument(() => {
+        window.refuzuri = [];
+        document.addEventListener('securitypolicyviolation', (e) => window.refuzuri.push(e.violatedDirective));
+    });
+    await p.goto(adresa);
+    await p.waitForSelector('html[data-gata="1"]');
+    for (const linie of exemplu) await executa(p, linie);
+    await p.evaluate(() => { window.print = () => {}; });
+    await p.click('#tipareste');
+    const urme = await p.evaluate(() => ({
+        cookie: document.cookie,
+        local: localStorage.length,
+        sesiune: sessionStorage.length,
+        refuzuri: window.refuzuri,
+        politica: document.querySelector('meta[http-equiv="Content-Security-Policy"]')?.content ?? '',
+    }));
+    assert.deepEqual([urme.cookie, urme.local, urme.sesiune, urme.refuzuri], ['', 0, 0, []]);
+    assert.match(urme.politica, /default-src 'self'/);
+    assert.deepEqual(await p.cookies(), []);
+    await p.close();
+});
+
+test('every request goes to the page\'s own origin', () => {
+    assert.ok(cereri.length > 0);
+    for (const url of cereri) assert.ok(url.startsWith(adresa), url);
+});

@@ -1,0 +1,213 @@
+// The page over the engine: every keystroke goes to the engine's window as
+// the box's whole text, and the page shows what that window shows. Nothing
+// is computed here; figures, texts and rules all come from the engine.
+import olmera from './olmera.js';
+
+const $ = (id) => document.getElementById(id);
+
+const casete = ['vn', 'ar', 'ad', 'tbvp', 'tbavans', 'tbdurcred'];
+const iesiri = ['tbratakelm', 'bnr', 'tbsumacc', 'tbdob'];
+const rezultate = ['lbdobaferenta', 'lbdae', 'lbrata', 'lbasig', 'lbcomisgest', 'Label22', 'Label23', 'Label10'];
+// Captions the window may change; each is shown as the window shows it.
+const etichete = ['texvn', 'Alterate', 'tad', 'Label13', 'ibnr', 'Label2', 'Label3', 'Label4', 'Label8',
+    'Label5', 'Label6', 'Label9', 'label11', 'Label12', 'Label14', 'Label16', 'Label1'];
+// What the window can hide, as elements of the page.
+const ascunzibile = ['Frame1', 'Frame2', 'Frame3', 'Frame4', 'Frame6', 'Eroare', 'Check1', 'Check2',
+    ...casete, ...iesiri, 'cbasig', 'lbdobaferenta', 'lbdae', 'lbrata', 'lbasig', 'lbcomisgest'];
+
+let pagina;
+let vedere;
+
+// The window breaks lines with CR, LF or both.
+const randuri = (text) => text.replace(/\r\n|\r/g, '\n');
+
+function scrieText(el, text) {
+    if (el.textContent !== text) el.textContent = text;
+}
+
+function randTabel(celule, tag = 'td') {
+    const tr = document.createElement('tr');
+    celule.forEach((text, i) => {
+        const c = document.createElement(i === 0 && tag === 'td' ? 'th' : tag);
+        c.scope = tag === 'td' ? 'row' : 'col';
+        c.textContent = text;
+        tr.append(c);
+    });
+    return tr;
+}
+
+// The rows of a table section as the given texts: the rows already there are
+// rewritten where they differ, so a keystroke does not rebuild the table.
+function scrieRanduri(sectiune, randuri) {
+    while (sectiune.rows.length > randuri.length) sectiune.lastElementChild.remove();
+    randuri.forEach((celule, r) => {
+        if (r >= sectiune.rows.length) {
+            sectiune.append(randTabel(celule));
+            return;
+        }
+        const rand = sectiune.rows[r];
+        celule.forEach((text, i) => scrieText(rand.cells[i], text));
+    });
+}
+
+function arataGrafic(g) {
+    const tabel = $('grafic');
+    if (!g) {
+        tabel.tHead.replaceChildren();
+        scrieRanduri(tabel.tBodies[0], []);
+        scrieRanduri(tabel.tFoot, []);
+        return;
+    }
+    if (!tabel.tHead.rows.length) tabel.tHead.append(randTabel(g.coloane, 'th'));
+    scrieRanduri(tabel.tBodies[0], g.randuri);
+    scrieRanduri(tabel.tFoot, [g.total]);
+}
+
+function arataComparatie(variante) {
+    const corp = $('comparatie').tBodies[0];
+    scrieRanduri(corp, variante.map((v) => [v.durata, v.rata, v.cost_total, v.total_de_plata, v.dae,
+        v.acceptat, v.valoare_maxima]));
+    variante.forEach((v, r) => {
+        const tr = corp.rows[r];
+        tr.classList.toggle('curenta', v.curenta);
+        if (v.curenta) tr.setAttribute('aria-current', 'true');
+        else tr.removeAttribute('aria-current');
+        tr.cells[5].classList.toggle('refuzat', v.acceptat !== 'da');
+    });
+}
+
+function arata() {
+    vedere = JSON.parse(pagina.vedere());
+    const c = vedere.controale;
+    for (const id of casete) {
+        // The window may rewrite a box (a duration over the limit): the page follows.
+        if ($(id).value !== c[id].text) $(id).value = c[id].text;
+    }
+    for (const id of iesiri) scrieText($(id), c[id].text);
+    for (const id of rezultate) scrieText($(id), randuri(c[id].caption));
+    for (const id of etichete) scrieText($(id), c[id].caption);
+    for (const el of document.querySelectorAll('[data-caption]')) scrieText(el, c[el.dataset.caption].caption);
+
+    const lista = $('cbasig');
+    if (lista.options.length !== c.cbasig.items.length) {
+        lista.replaceChildren(...c.cbasig.items.map((t, i) => new Option(t, String(i))));
+    }
+    lista.selectedIndex = c.cbasig.index;
+    $('Check1').checked = c.Check1.value === 1;
+    $('Check2').checked = c.Check2.value === 1;
+
+    const ascunse = new Set(vedere.ascunse);
+    for (const id of ascunzibile) {
+        const el = $(id).closest('.rand') ?? $(id).closest('label') ?? $(id);
+        const tinta = ['Frame1', 'Frame2', 'Frame3', 'Frame4', 'Frame6', 'Eroare'].includes(id) ? $(id) : el;
+        tinta.hidden = ascunse.has(id);
+    }
+
+    // A message box of the window: here an alert that does not stop the typing.
+    if (vedere.mesaje.length) {
+        $('alerta-durata').textContent = vedere.mesaje.map((m) => `${m.titlu}: ${randuri(m.text)}`).join('\n');
+    }
+
+    scrieText($('descriere'), vedere.descriere);
+    scrieText($('neincadrare'), vedere.neincadrare ?? '');
+    scrieText($('motiv'), vedere.motiv ?? '');
+    for (const id of ['descarca-csv', 'descarca-csv-ro', 'copiaza', 'tipareste']) {
+        $(id).disabled = !vedere.acordabila;
+        $(id).title = vedere.motiv ?? '';
+    }
+    arataGrafic(vedere.grafic);
+    arataComparatie(vedere.comparatie);
+}
+
+function ziuaDeAzi() {
+    const d = new Date();
+    const doua = (n) => String(n).padStart(2, '0');
+    return `${doua(d.getDate())}.${doua(d.getMonth() + 1)}.${d.getFullYear()}`;
+}
+
+// Oferta_<date>_<time>_<goods>RON_<months>luni, as the desktop names its files.
+function numeFisier(extensie) {
+    const d = new Date();
+    const doua = (n) => String(n).padStart(2, '0');
+    const bunuri = vedere.controale.tbvp.text.trim().replace(/[^0-9.]/g, '') || '0';
+    const luni = vedere.controale.tbdurcred.text.trim().replace(/[^0-9.]/g, '') || '0';
+    return `Oferta_${d.getFullYear()}-${doua(d.getMonth() + 1)}-${doua(d.getDate())}_` +
+        `${doua(d.getHours())}${doua(d.getMinutes())}_${bunuri}RON_${luni}luni.${extensie}`;
+}
+
+function descarca(romana) {
+    const octeti = pagina.csv(romana);
+    if (!octeti.length) return;
+    const url = URL.createObjectURL(new Blob([octeti], { type: 'text/csv;charset=utf-8' }));
+    const a = document.createElement('a');
+    a.href = url;
+    a.download = numeFisier('csv');
+    a.click();
+    setTimeout(() => URL.revokeObjectURL(url), 0);
+    $('stare').textContent = `Graficul a fost descărcat: ${a.download}`;
+}
+
+async function copiaza() {
+    const text = pagina.copie();
+    if (!text) return;
+    try {
+        await navigator.clipboard.writeText(text);
+        $('stare').textContent = 'Oferta a fost copiată.';
+    } catch {
+        $('stare').textContent = 'Oferta nu a putut fi copiată: browserul nu a permis accesul la clipboard.';
+    }
+}
+
+// The sheet's own HTML, its inline styles left to the print stylesheet: the
+// page's security policy allows none, and the parser would already report
+// them. The sheet escapes quotes in its texts, so a style attribute can only
+// be one of its own tags'.
+function pregatesteFoaia() {
+    const html = pagina.foaie(ziuaDeAzi());
+    const foaie = $('foaie');
+    if (!html) {
+        foaie.replaceChildren();
+        return false;
+    }
+    const doc = new DOMParser().parseFromString(html.replace(/ style="[^"]*"/g, ''), 'text/html');
+    foaie.replaceChildren(...[...doc.body.childNodes].map((n) => document.adoptNode(n)));
+    return true;
+}
+
+function tipareste() {
+    if (pregatesteFoaia()) window.print();
+}
+
+function leaga() {
+    for (const id of casete) {
+        $(id).addEventListener('input', (e) => {
+            pagina.scrie(id, e.target.value);
+            arata();
+        });
+    }
+    $('cbasig').addEventListener('change', (e) => {
+        pagina.alege(e.target.selectedIndex);
+        arata();
+    });
+    for (const id of ['Check1', 'Check2']) {
+        $(id).addEventListener('click', () => {
+            pagina.apasa(id);
+            arata();
+        });
+    }
+    $('descarca-csv').addEventListener('click', () => descarca(false));
+    $('descarca-csv-ro').addEventListener('click', () => descarca(true));
+    $('copiaza').addEventListener('click', copiaza);
+    $('tipareste').addEventListener('click', tipareste);
+    // Ctrl+P from the keyboard prints the same sheet.
+    window.addEventListener('beforeprint', pregatesteFoaia);
+}
+
+const modul = await olmera();
+pagina = new modul.Pagina();
+leaga();
+arata();
+$('simulator').setAttribute('aria-busy', 'false');
+// Page load to first figures, for the benchmark.
+performance.mark('olmera-primele-cifre');
+document.documentElement.dataset.gata = '1';
