@@ -133,14 +133,7 @@ void ActiuniOferta::oferta_noua(const Oferta& o) {
 }
 
 void ActiuniOferta::arata_grafic() {
-    QWidget* in_lucru = QApplication::focusWidget();
     fereastra_grafic_->arata_langa(fereastra_);
-    // Where the platform activates a new window whatever it asks, the box
-    // being typed in takes the keys back.
-    if (in_lucru && in_lucru->window() == &fereastra_ && !fereastra_.isActiveWindow()) {
-        QApplication::setActiveWindow(&fereastra_);
-        in_lucru->setFocus(Qt::ActiveWindowFocusReason);
-    }
 }
 
 void ActiuniOferta::scrie_durata(double luni) {

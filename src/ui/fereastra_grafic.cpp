@@ -1,5 +1,7 @@
 #include "ui/fereastra_grafic.hpp"
 
+#include <QApplication>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
@@ -142,9 +144,24 @@ void FereastraGrafic::arata_langa(const QWidget& principala) {
             setGeometry(
                 loc_alaturat(cadru, size(), principala.screen()->availableGeometry(), rama));
         }
+        in_lucru_ = QApplication::focusWidget();
+        aratata_.start();
         show();
     }
     raise();
+}
+
+void FereastraGrafic::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    // Some platforms activate a new window whatever it asks (WA_ShowWithoutActivating):
+    // the keys go back where the agent was typing.
+    if (e->type() != QEvent::ActivationChange || !isActiveWindow() || !aratata_.isValid()) return;
+    const bool fortata = aratata_.elapsed() < 250;
+    aratata_.invalidate();
+    if (fortata && in_lucru_ && in_lucru_->window() != this) {
+        in_lucru_->window()->activateWindow();
+        in_lucru_->setFocus(Qt::ActiveWindowFocusReason);
+    }
 }
 
 void FereastraGrafic::hideEvent(QHideEvent* e) {

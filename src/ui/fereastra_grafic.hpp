@@ -6,6 +6,8 @@
 // while it is hidden.
 #pragma once
 
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 #include <optional>
@@ -54,6 +56,7 @@ class FereastraGrafic : public QWidget {
   protected:
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
   private:
     void actualizeaza();
@@ -71,6 +74,10 @@ class FereastraGrafic : public QWidget {
     ModelGrafic* model_grafic_;
     ModelComparatie* model_comparatie_;
     std::optional<QRect> loc_;  // where the agent left it, for the session
+    // The box being typed in when the window was shown, and since when: an
+    // activation the platform forces on the new window right away goes back to it.
+    QPointer<QWidget> in_lucru_;
+    QElapsedTimer aratata_;
     // Which tabs show an older offer than the simulator's.
     bool grafic_vechi_ = true;
     bool comparatie_vechi_ = true;
