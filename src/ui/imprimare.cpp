@@ -12,7 +12,11 @@
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
 #include "core/oferta.hpp"
 #include "core/produs.hpp"
@@ -65,6 +69,50 @@ QByteArray metadate_xmp(const QString& titlu, const QString& subiect) {
         .toUtf8();
 }
 
+// Where a page ends inside a table the toolkit leaves the table open down to
+// the page's foot. Per page: the foot of its last whole row there (0: the
+// page ends no table), for the page to stop and close the table with a rule.
+struct Capat {
+    double y = 0;
+    double stanga = 0;
+    double dreapta = 0;
+    double grosime = 1;
+    QColor culoare;
+};
+
+std::vector<Capat> capete_tabele(const QTextDocument& doc, double inaltime, int pagini, int dpi) {
+    std::vector<Capat> capete(static_cast<std::size_t>(pagini));
+    QAbstractTextDocumentLayout* asezare = doc.documentLayout();
+    // Lengths in the tables' formats are screen pixels, scaled to the device.
+    const double scara = dpi / 96.0;
+    for (QTextFrame* cadru : doc.rootFrame()->childFrames()) {
+        auto* tabel = qobject_cast<QTextTable*>(cadru);
+        if (tabel == nullptr) continue;
+        const QRectF loc = asezare->frameBoundingRect(tabel);
+        const QTextTableFormat format = tabel->format();
+        const double sub_text = (format.cellPadding() + format.border()) * scara;
+        for (int r = 0; r < tabel->rows(); ++r) {
+            const QRectF rand =
+                asezare->blockBoundingRect(tabel->cellAt(r, 0).firstCursorPosition().block());
+            const int pagina = static_cast<int>(rand.top() / inaltime);
+            const double pagina_jos = (pagina + 1) * inaltime;
+            if (pagina >= pagini || loc.bottom() <= pagina_jos) continue;  // the table ends here
+            Capat& c = capete[static_cast<std::size_t>(pagina)];
+            c.y = std::max(c.y, rand.bottom() + sub_text);
+            c.stanga = rand.left() - sub_text;
+            c.dreapta =
+                asezare
+                    ->blockBoundingRect(
+                        tabel->cellAt(r, tabel->columns() - 1).firstCursorPosition().block())
+                    .right() +
+                sub_text;
+            c.grosime = std::max(1.0, format.border() * scara);
+            c.culoare = format.borderBrush().color();
+        }
+    }
+    return capete;
+}
+
 }  // namespace
 
 std::unique_ptr<QTextDocument> document_oferta(const Oferta& o, const Produs& p,
@@ -92,6 +140,9 @@ void tipareste_pagini(const QTextDocument& document, QPagedPaintDevice& dispozit
     if (!corp.fontFamilies().toStringList().isEmpty())
         font.setFamilies(corp.fontFamilies().toStringList());
     font.setPointSizeF(corp.fontPointSize() > 0 ? corp.fontPointSize() : 9);
+    // What the sheet leaves unstyled (a space between paragraphs) in that face
+    // too, not the desktop's.
+    doc->setDefaultFont(font);
     const QFontMetricsF masura(font, &dispozitiv);
     const double antet = masura.height() * 2;
     const double subsol = masura.height() * 2;
@@ -99,6 +150,8 @@ void tipareste_pagini(const QTextDocument& document, QPagedPaintDevice& dispozit
     doc->setPageSize(loc);
     const int pagini = doc->pageCount();
     const QString titlu = doc->metaInformation(QTextDocument::DocumentTitle);
+
+    const auto capete = capete_tabele(*doc, loc.height(), pagini, dispozitiv.logicalDpiY());
 
     QPainter p(&dispozitiv);
     QAbstractTextDocumentLayout::PaintContext context;
@@ -119,9 +172,16 @@ void tipareste_pagini(const QTextDocument& document, QPagedPaintDevice& dispozit
 
         p.save();
         p.translate(0, antet - i * loc.height());
-        context.clip = QRectF(0, i * loc.height(), loc.width(), loc.height());
+        const Capat& capat = capete[static_cast<std::size_t>(i)];
+        const double jos = capat.y > 0 ? capat.y : (i + 1) * loc.height();
+        context.clip = QRectF(0, i * loc.height(), loc.width(), jos - i * loc.height());
         p.setClipRect(context.clip);
         doc->documentLayout()->draw(&p, context);
+        p.setClipping(false);
+        if (capat.y > 0) {
+            p.setPen(QPen(capat.culoare, capat.grosime));
+            p.drawLine(QPointF(capat.stanga, capat.y), QPointF(capat.dreapta, capat.y));
+        }
         p.restore();
     }
 }
