@@ -2,6 +2,7 @@
 // durations, the CSV and the table, the figures by name and the printed sheet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <sstream>
@@ -37,20 +38,6 @@ std::vector<std::string> linii(const std::string& text, std::string_view capat =
     return v;
 }
 
-std::vector<std::string> campuri(const std::string& linie) {
-    std::vector<std::string> v;
-    std::istringstream in(linie);
-    for (std::string c; std::getline(in, c, ',');) v.push_back(c);
-    return v;
-}
-
-double numar(const std::string& text) {
-    double x = 0;
-    const auto r = std::from_chars(text.data(), text.data() + text.size(), x);
-    EXPECT_EQ(r.ptr, text.data() + text.size()) << text;
-    return x;
-}
-
 TEST(Rambursare, RowsAddUpToTheInstallmentAndRepayTheCredit) {
     for (double durata : {6.0, 12.0, 24.0, 60.0}) {
         SCOPED_TRACE(durata);
@@ -73,10 +60,18 @@ TEST(ComparatieDurate, EverySixMonthsAndTheCurrentInItsPlace) {
         double durata;
         std::vector<double> asteptate;
     };
+    const std::vector<double> pasi = {6, 12, 18, 24, 30, 36, 42, 48, 54, 60};
     const std::vector<Caz> cazuri = {
-        {12, {6, 12, 18, 24, 30, 36, 42, 48, 54, 60}},
+        {12, pasi},
         {15, {6, 12, 15, 18, 24, 30, 36, 42, 48, 54, 60}},
-        {61, {6, 12, 18, 24, 30, 36, 42, 48, 54, 60, 61}},
+        // Within the limits but not grantable: it keeps its row, marked so.
+        {12.5, {6, 12, 12.5, 18, 24, 30, 36, 42, 48, 54, 60}},
+        // Outside the limits: only the current row is lost, exactly when the
+        // agent needs the others.
+        {61, pasi},
+        {70, pasi},
+        {3, pasi},
+        {1, pasi},
     };
     for (const auto& c : cazuri) {
         SCOPED_TRACE(c.durata);
@@ -94,33 +89,123 @@ TEST(ComparatieDurate, EverySixMonthsAndTheCurrentInItsPlace) {
             EXPECT_EQ(v.cost_total, o.cost_total);
             EXPECT_EQ(v.total_de_plata, total_de_plata(o));
             EXPECT_EQ(v.dae, o.dae);
+            EXPECT_TRUE(v.acceptat);
+            EXPECT_EQ(v.valoare_maxima, o.valoare_maxima);
+            EXPECT_EQ(v.acordabila, v.durata != 12.5);
         }
     }
 }
 
-TEST(GraficCsv, ReadsBackAsTheScheduleExactly) {
-    const Oferta o = calculeaza_oferta(exemplul(24));
-    const std::string csv = grafic_csv(o);
-    ASSERT_TRUE(csv.ends_with("\r\n"));
-    const auto randuri = linii(csv, "\r\n");
-    ASSERT_EQ(randuri.size(), 25U);
-    EXPECT_EQ(randuri[0], "Luna,Rata,Dobânda,Comision de gestiune,Asigurare,Principal,Sold rămas");
-    for (int m = 1; m <= 24; ++m) {
-        const auto c = campuri(randuri[static_cast<std::size_t>(m)]);
-        ASSERT_EQ(c.size(), 7U);
-        const auto i = static_cast<std::size_t>(m);
-        EXPECT_EQ(c[0], std::to_string(m));
-        EXPECT_EQ(numar(c[1]), o.rata_baza);
-        EXPECT_EQ(numar(c[2]), o.grafic.dob_lunar[i]);
-        EXPECT_EQ(numar(c[3]), o.grafic.gest_lunar[i]);
-        EXPECT_EQ(numar(c[4]), o.grafic.asig_lunar[i]);
-        EXPECT_EQ(numar(c[5]), o.grafic.princ_lunar[i]);
-        EXPECT_EQ(numar(c[6]), o.grafic.sold_lunar[i]);
+TEST(ComparatieDurate, ARefusedApplicantSeesTheDurationsHeCouldTake) {
+    Intrari in = exemplul(12);
+    in.venit = 300;  // 12 months cost more than 35 % of it, 24 months less
+    const Oferta curenta = calculeaza_oferta(in);
+    ASSERT_TRUE(curenta.refuzat());
+    for (const auto& v : compara_durate(curenta, produs_olmera, {})) {
+        SCOPED_TRACE(v.durata);
+        EXPECT_EQ(v.acceptat, v.durata >= 18);
+        EXPECT_EQ(v.valoare_maxima.has_value(), v.acceptat);
+        // Refused or not, each offer may be handed out: it says so itself.
+        EXPECT_TRUE(v.acordabila);
     }
 }
 
-TEST(GraficCsv, AnInvalidOfferHasTheHeaderOnly) {
-    EXPECT_EQ(linii(grafic_csv(calculeaza_oferta(exemplul(100))), "\r\n").size(), 1U);
+TEST(ComparatieDurate, DebtsAboveTheIncomeShowNoNegativeMaximum) {
+    Intrari in = exemplul(12);
+    in.venit = 1000;
+    in.alte_datorii = 10000;
+    ASSERT_LT(calculeaza_oferta(in).valoare_maxima.value_or(0), 0);
+    for (const auto& v : compara_durate(calculeaza_oferta(in), produs_olmera, {})) {
+        ASSERT_TRUE(v.valoare_maxima);
+        EXPECT_EQ(*v.valoare_maxima, 0) << v.durata;
+    }
+}
+
+// An amount field read back as whole cents: digits, the decimal mark, two
+// digits, nothing else (no exponent, no third decimal, no "-0.00").
+long long centi(const std::string& camp, char zecimal) {
+    const auto punct = camp.find(zecimal);
+    EXPECT_EQ(punct + 3, camp.size()) << camp;
+    if (punct == std::string::npos || punct + 3 != camp.size()) return 0;
+    const std::string cifre = camp.substr(0, punct) + camp.substr(punct + 1);
+    EXPECT_NE(cifre, "-000") << camp;
+    long long c = 0;
+    const auto r = std::from_chars(cifre.data(), cifre.data() + cifre.size(), c);
+    EXPECT_EQ(r.ptr, cifre.data() + cifre.size()) << camp;
+    return c;
+}
+
+std::vector<std::string> campuri(const std::string& linie, char separator) {
+    std::vector<std::string> v;
+    std::istringstream in(linie);
+    for (std::string c; std::getline(in, c, separator);) v.push_back(c);
+    return v;
+}
+
+TEST(GraficCsv, BothDialectsReadBackAsTheCentsOnPaper) {
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    struct Dialect {
+        DialectCsv dialect;
+        char separator, zecimal;
+    };
+    for (double durata : {24.0, 60.0}) {
+        const Oferta o = calculeaza_oferta(exemplul(durata));
+        const auto luni = static_cast<std::size_t>(durata);
+        const auto randuri_oferta = randuri_grafic(o);
+        const RandGrafic total = total_grafic(randuri_oferta);
+        for (const auto& d :
+             {Dialect{DialectCsv::rfc4180, ',', '.'}, Dialect{DialectCsv::romana, ';', ','}}) {
+            SCOPED_TRACE(std::string(1, d.separator) + " " + std::to_string(luni));
+            const std::string csv = grafic_csv(o, d.dialect);
+            ASSERT_TRUE(csv.starts_with(bom));
+            ASSERT_TRUE(csv.ends_with("\r\n"));
+            const auto randuri = linii(csv.substr(bom.size()), "\r\n");
+            ASSERT_EQ(randuri.size(), 1 + luni + 1);
+            EXPECT_EQ(campuri(randuri[0], d.separator),
+                      (std::vector<std::string>{"Luna", "Rata", "Dobânda", "Comision de gestiune",
+                                                "Asigurare", "Principal", "Sold rămas"}));
+            for (std::size_t m = 1; m <= luni; ++m) {
+                const auto c = campuri(randuri[m], d.separator);
+                ASSERT_EQ(c.size(), 7U) << randuri[m];
+                EXPECT_EQ(c[0], std::to_string(m));
+                const RandGrafic& r = randuri_oferta[m - 1];
+                const double exacte[] = {r.rata,      r.dobanda,   r.comision,
+                                         r.asigurare, r.principal, r.sold};
+                // Each amount is the exact one to the nearest cent.
+                for (std::size_t k = 0; k < 6; ++k)
+                    EXPECT_NEAR(static_cast<double>(centi(c[k + 1], d.zecimal)), exacte[k] * 100,
+                                0.5 + 1e-6)
+                        << c[k + 1];
+            }
+            // The last balance is nought, not a tiny negative remainder.
+            EXPECT_EQ(campuri(randuri[luni], d.separator)[6], std::string("0") + d.zecimal + "00");
+            // The totals as the sheet prints them, the balance left empty.
+            const auto t = campuri(randuri.back() + d.separator, d.separator);
+            ASSERT_EQ(t.size(), 7U) << randuri.back();
+            EXPECT_EQ(t[0], "Total");
+            EXPECT_EQ(t[6], "");
+            const double totale[] = {total.rata, total.dobanda, total.comision, total.asigurare,
+                                     total.principal};
+            for (std::size_t k = 0; k < 5; ++k)
+                EXPECT_NEAR(static_cast<double>(centi(t[k + 1], d.zecimal)), totale[k] * 100,
+                            0.5 + 1e-6);
+        }
+        // The dialects differ in their separators only.
+        std::string romana = grafic_csv(o, DialectCsv::romana);
+        std::replace(romana.begin(), romana.end(), ',', '.');
+        std::replace(romana.begin(), romana.end(), ';', ',');
+        EXPECT_EQ(romana, grafic_csv(o));
+    }
+}
+
+TEST(GraficCsv, AnOfferThatMayNotBeHandedOutHasTheHeaderOnly) {
+    for (const Intrari& in : {exemplul(100), exemplul(12.5), Intrari{}}) {
+        const std::string csv = grafic_csv(calculeaza_oferta(in));
+        EXPECT_EQ(linii(csv, "\r\n").size(), 1U) << csv;
+    }
+    Intrari mic = exemplul();
+    mic.val_produs = 50;
+    EXPECT_EQ(linii(grafic_csv(calculeaza_oferta(mic), DialectCsv::romana), "\r\n").size(), 1U);
 }
 
 TEST(GraficCsv, FieldsAreQuotedOnlyWhenTheyMustBe) {
@@ -129,6 +214,7 @@ TEST(GraficCsv, FieldsAreQuotedOnlyWhenTheyMustBe) {
     };
     for (const auto& c : std::vector<Caz>{{"116.07", "116.07"},
                                           {"a,b", "\"a,b\""},
+                                          {"a;b", "a;b"},
                                           {"spune \"da\"", "\"spune \"\"da\"\"\""},
                                           {"doua\r\nrânduri", "\"doua\r\nrânduri\""},
                                           {"", ""}}) {
@@ -154,15 +240,22 @@ TEST(GraficTabel, AlignedWithTotalsOrTheReason) {
     EXPECT_TRUE(l.back().starts_with("Total")) << l.back();
     EXPECT_NE(l.back().find("1392.79"), std::string::npos) << l.back();
 
+    // What stops the offer or the applicant is the first line; a stopped
+    // offer has no schedule.
     const std::string invalid = grafic_tabel(calculeaza_oferta(exemplul(100)), produs_olmera);
-    EXPECT_EQ(linii(invalid)[1],
-              "Oferta nu este valabilă: Durata creditului este prea mare (Perioada maxima - 60 "
-              "LUNI).");
+    EXPECT_EQ(linii(invalid),
+              (std::vector<std::string>{
+                  "Oferta nu poate fi acordată: Durata depășește maximul de 60 de luni.",
+                  "Bunuri 1000.00 RON, avans 0.00 RON, credit 1100.00 RON, 100 luni, dobândă "
+                  "16.70 %, asigurare Standard"}));
+    EXPECT_EQ(linii(grafic_tabel(calculeaza_oferta(exemplul(12.5)), produs_olmera)).size(), 2U);
 
     Intrari refuzat = exemplul();
     refuzat.venit = 300;
-    const std::string refuz = grafic_tabel(calculeaza_oferta(refuzat), produs_olmera);
-    EXPECT_TRUE(linii(refuz).back().starts_with("Solicitant REFUZAT")) << refuz;
+    const auto refuz = linii(grafic_tabel(calculeaza_oferta(refuzat), produs_olmera));
+    EXPECT_TRUE(refuz[0].starts_with("Solicitantul nu se încadrează: ")) << refuz[0];
+    EXPECT_EQ(refuz.size(), 1U + l.size());
+    EXPECT_TRUE(refuz.back().starts_with("Total")) << refuz.back();
 }
 
 TEST(CifreOferta, ByNameAsTheCustomerReadsThem) {
@@ -185,7 +278,7 @@ TEST(CifreOferta, ByNameAsTheCustomerReadsThem) {
              {"Dobânda anuală", "16.70 %"},
              {"Rata lunară (RON)", "116.07"},
              {"Asigurarea în prima lună (RON)", "4.84"},
-             {"Comisionul de gestiune lunar (RON)", "22.00"},
+             {"Comisionul de gestiune în prima lună (RON)", "22.00"},
              {"Costul total al creditului (RON)", "392.79"},
              {"Total de plată (RON)", "1392.79"},
              {"DAE", "80.28 %"},
@@ -203,6 +296,86 @@ TEST(CifreOferta, ByNameAsTheCustomerReadsThem) {
     fara_venit.optiune_asigurare = 0;
     EXPECT_EQ(cifra(calculeaza_oferta(fara_venit), "Valoarea maximă a bunurilor (RON)"), "");
     EXPECT_EQ(cifra(calculeaza_oferta(fara_venit), "Asigurare"), "Fără asigurare");
+    // Debts above the income: the cycle's maximum is negative, the document's is not.
+    Intrari datorii = exemplul();
+    datorii.venit = 1000;
+    datorii.alte_datorii = 10000;
+    EXPECT_EQ(cifra(calculeaza_oferta(datorii), "Valoarea maximă a bunurilor (RON)"),
+              "nu se încadrează");
+}
+
+// Cases where something must be said before any figure, shared by the copy
+// and the sheet.
+struct CazPrimaLinie {
+    std::string nume;
+    Intrari intrari;
+    std::string inceput;  // empty: nothing to say first
+};
+
+std::vector<CazPrimaLinie> cazuri_prima_linie() {
+    Intrari refuzat = exemplul();
+    refuzat.venit = 300;
+    Intrari datorii = exemplul();
+    datorii.venit = 1000;
+    datorii.alte_datorii = 10000;
+    Intrari mic = exemplul();
+    mic.val_produs = 50;
+    return {
+        {"acordabilă", exemplul(), ""},
+        {"refuzat", refuzat, "Solicitantul nu se încadrează: ratele lunare ar depăși 35 %"},
+        {"datorii peste venit", datorii,
+         "Solicitantul nu se încadrează: veniturile și datoriile sale nu permit niciun credit."},
+        {"valoare 50", mic, "Oferta nu poate fi acordată: Creditul este sub minimul de 510.00 RON"},
+        {"durata 12.5", exemplul(12.5), "Oferta nu poate fi acordată: Durata trebuie să fie"},
+    };
+}
+
+TEST(CifreTab, TheCopySaysFirstWhatStopsTheOfferOrTheApplicant) {
+    for (const auto& c : cazuri_prima_linie()) {
+        SCOPED_TRACE(c.nume);
+        const auto l = linii(cifre_tab(calculeaza_oferta(c.intrari), produs_olmera));
+        ASSERT_FALSE(l.empty());
+        if (c.inceput.empty()) {
+            EXPECT_EQ(l[0], "Venit net lunar (RON)\t3000.00");
+        } else {
+            EXPECT_TRUE(l[0].starts_with(c.inceput)) << l[0];
+        }
+        // The figures follow as on paper, none a negative maximum.
+        for (const auto& linie : l)
+            EXPECT_FALSE(linie.starts_with("Valoarea maximă") &&
+                         linie.find('-') != std::string::npos)
+                << linie;
+    }
+    EXPECT_NE(cifre_tab(calculeaza_oferta(exemplul()), produs_olmera)
+                  .find("Comisionul de gestiune în prima lună (RON)\t22.00\n"),
+              std::string::npos);
+}
+
+TEST(FoaieOferta, SaysFirstWhatStopsTheOfferOrTheApplicant) {
+    std::string spatiu_grafic;  // what stands between the figures and the schedule's title
+    for (const auto& c : cazuri_prima_linie()) {
+        SCOPED_TRACE(c.nume);
+        const std::string foaie =
+            foaie_oferta_html(calculeaza_oferta(c.intrari), produs_olmera, "12.12.2026");
+        const auto figuri = foaie.find("<table");
+        ASSERT_NE(figuri, std::string::npos);
+        const auto declaratie = foaie.find("<p><b>");
+        if (c.inceput.empty()) {
+            EXPECT_EQ(declaratie, std::string::npos);
+        } else {
+            ASSERT_LT(declaratie, figuri);
+            EXPECT_EQ(foaie.compare(declaratie + 6, c.inceput.size(), c.inceput), 0)
+                << foaie.substr(declaratie, 200);
+        }
+        EXPECT_EQ(foaie.find("<td align=\"right\">-"), std::string::npos);
+
+        const auto titlu = foaie.find("<h3>Graficul de rambursare</h3>");
+        ASSERT_NE(titlu, std::string::npos);
+        const auto sfarsit_figuri = foaie.rfind("</table>", titlu);
+        const std::string spatiu = foaie.substr(sfarsit_figuri, titlu - sfarsit_figuri);
+        if (spatiu_grafic.empty()) spatiu_grafic = spatiu;
+        EXPECT_EQ(spatiu, spatiu_grafic);
+    }
 }
 
 TEST(FoaieOferta, HoldsEveryFigureTheScheduleAndTheNote) {
@@ -212,7 +385,8 @@ TEST(FoaieOferta, HoldsEveryFigureTheScheduleAndTheNote) {
          {std::string_view("Ofertă de credit de consum"), std::string_view("12.12.2026"),
           std::string_view("116.07"), std::string_view("80.28 %"), std::string_view("392.79"),
           std::string_view("1392.79"), std::string_view("9851.28"),
-          std::string_view("simulare a ofertei de credit, nu un contract")})
+          std::string_view("simulare a ofertei de credit, nu un contract"),
+          std::string_view("Comisionul de gestiune în prima lună")})
         EXPECT_NE(foaie.find(parte), std::string::npos) << parte;
     // One schedule row a month and the totals.
     std::size_t randuri = 0;

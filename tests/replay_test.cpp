@@ -171,9 +171,40 @@ TEST(Replay, JsonOfferHoldsTheTypedFigures) {
     EXPECT_NEAR(o["max_goods_value"].get<double>(), 9851.280215, 1e-6);
     EXPECT_EQ(o["inputs"]["insurance"], "Standard");
     EXPECT_EQ(o["months"], 12);
+    EXPECT_EQ(o["grantable"], true);
+    EXPECT_EQ(o["not_grantable_reason"], nullptr);
 }
 
-// The CSV of the final offer, read back, is the JSON schedule of that offer.
+// `valid` is the window's error frame; `grantable` the rule for handing out.
+TEST(Replay, JsonSaysWhetherTheOfferMayBeHandedOut) {
+    struct Caz {
+        std::string script;
+        bool valid, grantable;
+        std::string motiv;
+    };
+    for (const auto& c : std::vector<Caz>{
+             {exemplu, true, true, ""},
+             {exemplu + "set tbvp 50\n", true, false, "Creditul este sub minimul de 510.00 RON"},
+             {exemplu + "set tbdurcred 12.5\n", true, false, "număr întreg de luni"},
+             {exemplu + "set tbdurcred 70\n", false, false, "Durata depășește maximul"},
+         }) {
+        SCOPED_TRACE(c.script);
+        const auto r = replay(c.script, "--json");
+        ASSERT_EQ(r.cod, 0) << r.erori;
+        const auto o = linii_json(r.iesire).back().at("offer");
+        EXPECT_EQ(o["valid"], c.valid);
+        EXPECT_EQ(o["grantable"], c.grantable);
+        if (c.grantable) {
+            EXPECT_EQ(o["not_grantable_reason"], nullptr);
+        } else {
+            EXPECT_NE(o["not_grantable_reason"].get<std::string>().find(c.motiv), std::string::npos)
+                << o["not_grantable_reason"];
+        }
+    }
+}
+
+// The CSV of the final offer, read back, is the JSON schedule of that offer
+// to the cent, under a byte-order mark and above the totals.
 TEST(Replay, CsvScheduleReadsBackAsTheJsonSchedule) {
     const std::string script = exemplu + "set tbdurcred 36\nselect cbasig 3\n";
     const auto csv = replay(script, "--schedule --format csv");
@@ -181,7 +212,8 @@ TEST(Replay, CsvScheduleReadsBackAsTheJsonSchedule) {
     const auto json = linii_json(replay(script, "--json --schedule").iesire).at(0);
     const auto& grafic = json["schedule"];
     std::vector<std::vector<std::string>> randuri;
-    std::istringstream in(csv.iesire);
+    ASSERT_TRUE(csv.iesire.starts_with("\xEF\xBB\xBF"));
+    std::istringstream in(csv.iesire.substr(3));
     for (std::string linie; std::getline(in, linie);) {
         ASSERT_TRUE(linie.ends_with("\r")) << "CSV lines end in CRLF";
         linie.pop_back();
@@ -190,15 +222,19 @@ TEST(Replay, CsvScheduleReadsBackAsTheJsonSchedule) {
         for (std::string camp; std::getline(l, camp, ',');) campuri.push_back(camp);
         randuri.push_back(campuri);
     }
-    ASSERT_EQ(randuri.size(), grafic.size() + 1);
+    ASSERT_EQ(randuri.size(), grafic.size() + 2);
+    EXPECT_EQ(randuri.back().at(0), "Total");
     const char* chei[] = {"dob_lunar", "gest_lunar", "asig_lunar", "princ_lunar", "sold_lunar"};
     for (std::size_t m = 0; m < grafic.size(); ++m) {
         const auto& rand = randuri[m + 1];
         ASSERT_EQ(rand.size(), 7U);
         EXPECT_EQ(std::stoi(rand[0]), grafic[m]["month"].get<int>());
-        EXPECT_EQ(std::stod(rand[1]), json["offer"]["installment"].get<double>());
-        for (std::size_t k = 0; k < 5; ++k)
-            EXPECT_EQ(std::stod(rand[k + 2]), grafic[m][chei[k]].get<double>()) << chei[k];
+        EXPECT_NEAR(std::stod(rand[1]), json["offer"]["installment"].get<double>(), 0.005);
+        for (std::size_t k = 0; k < 5; ++k) {
+            EXPECT_EQ(rand[k + 2].find('.') + 3, rand[k + 2].size()) << rand[k + 2];
+            EXPECT_NEAR(std::stod(rand[k + 2]), grafic[m][chei[k]].get<double>(), 0.005 + 1e-9)
+                << chei[k];
+        }
     }
 }
 
@@ -211,9 +247,11 @@ TEST(Replay, TextScheduleFollowsTheLastView) {
     EXPECT_NE(tabel.find("Luna     Rata  Dobânda"), std::string::npos) << tabel;
     EXPECT_NE(tabel.find("\nTotal  1392.79"), std::string::npos) << tabel;
     const auto invalid = replay(exemplu + "set tbdurcred 5\n", "--schedule");
-    EXPECT_NE(invalid.iesire.find("Oferta nu este valabilă: Durata creditului este prea mica"),
-              std::string::npos)
-        << invalid.iesire;
+    // Said on the table's first line, with no schedule under it.
+    const auto motiv = invalid.iesire.find(
+        "\nOferta nu poate fi acordată: Durata este sub minimul de 6 luni.\nBunuri ");
+    EXPECT_NE(motiv, std::string::npos) << invalid.iesire;
+    EXPECT_EQ(invalid.iesire.find("Luna     Rata", motiv), std::string::npos) << invalid.iesire;
 }
 
 TEST(Replay, ShowPrintsNowAndTheEndPrintsAgain) {

@@ -15,8 +15,8 @@ namespace olmera {
 // one text), or empty when it may. The product's checks must all pass,
 // including the too-small credit the window shows no error frame for; the
 // duration must be a whole number of months (no schedule repays a fractional
-// one); the goods must be above the DAE threshold (an offer must state its
-// DAE); and every figure must be finite.
+// one); the goods must be above the DAE threshold and the DAE computed (an
+// offer must state it); and every figure must be finite.
 std::optional<std::string> motiv_neacordare(const CifreOferta& oferta, const Produs& produs);
 
 inline bool acordabila(const CifreOferta& o, const Produs& p) {

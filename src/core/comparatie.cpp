@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/acordare.hpp"
 #include "core/calcul.hpp"
 #include "core/rambursare.hpp"
 
@@ -9,14 +10,21 @@ namespace olmera {
 
 namespace {
 
-VariantaDurata varianta(const CifreOferta& o, bool curenta) {
+VariantaDurata varianta(const CifreOferta& o, const Produs& p, bool curenta) {
+    std::optional<double> valoare_maxima = o.valoare_maxima;
+    // Debts above the income give a negative largest value: nothing can be
+    // financed, which is 0, not a negative amount.
+    if (valoare_maxima) valoare_maxima = std::max(*valoare_maxima, 0.0);
     return {.durata = o.intrari.durata,
             .curenta = curenta,
             .valida = !o.date_invalide,
             .rata = o.rata_baza,
             .cost_total = o.cost_total,
             .total_de_plata = total_de_plata(o),
-            .dae = o.dae};
+            .dae = o.dae,
+            .acceptat = !o.refuzat(),
+            .valoare_maxima = valoare_maxima,
+            .acordabila = acordabila(o, p)};
 }
 
 }  // namespace
@@ -27,7 +35,11 @@ std::vector<VariantaDurata> compara_durate(const CifreOferta& curenta, const Pro
     std::vector<double> durate;
     for (int k = 0; produs.durata_min + k * pas_comparatie <= produs.durata_max; ++k)
         durate.push_back(produs.durata_min + k * pas_comparatie);
-    if (std::find(durate.begin(), durate.end(), intrari.durata) == durate.end()) {
+    // A current duration outside the product's limits has no row of its own;
+    // the steps are listed all the same, for the agent to pick one.
+    const bool in_limite =
+        intrari.durata >= produs.durata_min && intrari.durata <= produs.durata_max;
+    if (in_limite && std::find(durate.begin(), durate.end(), intrari.durata) == durate.end()) {
         durate.push_back(intrari.durata);
         std::sort(durate.begin(), durate.end());
     }
@@ -38,13 +50,13 @@ std::vector<VariantaDurata> compara_durate(const CifreOferta& curenta, const Pro
     for (double d : durate) {
         // The offer on screen is priced already.
         if (d == intrari.durata) {
-            variante.push_back(varianta(curenta, true));
+            variante.push_back(varianta(curenta, produs, true));
             continue;
         }
         Intrari in = intrari;
         in.durata = d;
         calculeaza_oferta(in, produs, pastrate, o);
-        variante.push_back(varianta(o, false));
+        variante.push_back(varianta(o, produs, false));
     }
     return variante;
 }

@@ -20,7 +20,7 @@ struct VariantaDurata {
     std::optional<double> dae;  // as the window would show it
     bool acceptat = false;      // the applicant is not refused at this duration
     // The largest value of goods at this duration: empty when refused or
-    // without an income.
+    // without an income, 0 where debts leave nothing to finance.
     std::optional<double> valoare_maxima;
     bool acordabila = false;  // the offer at this duration may be handed out
 };
@@ -28,8 +28,9 @@ struct VariantaDurata {
 inline constexpr double pas_comparatie = 6;  // months
 
 // The inputs of `curenta` at every duration from the product's shortest to
-// its longest in steps of pas_comparatie, and at the current one in its place
-// if it is not among them. Each is priced with the cycle's own calculation
+// its longest in steps of pas_comparatie, whatever the current one, and at the
+// current one in its place if it is not among them but within the limits. Each is priced with the
+// cycle's own calculation
 // (`curenta` itself stands for its own duration); nothing else is touched.
 // `pastrate`: what the cycle carries now (it matters only where the tariff
 // names no commission rate, or no payment method is checked).

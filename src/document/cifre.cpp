@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/acordare.hpp"
 #include "numeric/conversii.hpp"
 
 namespace olmera {
@@ -45,6 +46,8 @@ std::vector<Sectiune> sectiuni_oferta(const Oferta& o, const Produs& p) {
     std::string maxim;
     if (o.refuzat())
         maxim = "REFUZAT";
+    else if (o.valoare_maxima && *o.valoare_maxima <= 0)
+        maxim = "nu se încadrează";  // debts above the income: never a negative maximum
     else if (o.valoare_maxima)
         maxim = text_suma(*o.valoare_maxima);
     return {
@@ -68,7 +71,8 @@ std::vector<Sectiune> sectiuni_oferta(const Oferta& o, const Produs& p) {
              {"Dobânda anuală", procent(o.dobanda)},
              {"Rata lunară (RON)", optional_suma(o.rata_totala)},
              {"Asigurarea în prima lună (RON)", text_suma(o.asigurare_luna1())},
-             {"Comisionul de gestiune lunar (RON)", text_suma(o.suma_gest)},
+             // Charged on the balance, so it falls month by month.
+             {"Comisionul de gestiune în prima lună (RON)", text_suma(o.suma_gest)},
              {"Costul total al creditului (RON)", text_suma(o.cost_total)},
              {"Total de plată (RON)", text_suma(total_de_plata(o))},
              {"DAE", o.dae ? procent(*o.dae) : std::string()},
@@ -79,7 +83,12 @@ std::vector<Sectiune> sectiuni_oferta(const Oferta& o, const Produs& p) {
 }
 
 std::string cifre_tab(const Oferta& o, const Produs& p) {
+    // What stops the offer, or the applicant, is read before any figure.
     std::string text;
+    if (const auto motiv = motiv_neacordare(o, p))
+        text += "Oferta nu poate fi acordată: " + *motiv + '\n';
+    else if (const auto nu = neincadrare(o, p))
+        text += *nu + '\n';
     for (const auto& s : sectiuni_oferta(o, p))
         for (const auto& c : s.cifre) text += c.nume + '\t' + c.valoare + '\n';
     return text;

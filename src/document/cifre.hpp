@@ -27,7 +27,9 @@ struct Sectiune {
 // Applicant, goods and credit, results.
 std::vector<Sectiune> sectiuni_oferta(const Oferta& oferta, const Produs& produs);
 
-// Every figure as a line "name<TAB>value", for pasting into a spreadsheet.
+// Every figure as a line "name<TAB>value", for pasting into a spreadsheet,
+// under a first line saying why the offer may not be handed out or why the
+// applicant does not qualify, when either is so.
 std::string cifre_tab(const Oferta& oferta, const Produs& produs);
 
 // One line naming the offer: goods, down payment, credit, duration, rate, insurance.

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "core/acordare.hpp"
 #include "core/rambursare.hpp"
 #include "document/cifre.hpp"
 
@@ -54,6 +55,11 @@ std::string foaie_oferta_html(const Oferta& o, const Produs& p, std::string_view
                       "font-size: 9pt;\">\n";
     out += "<h2>" + html(titlu_foaie) + "</h2>\n";
     out += "<p>Data: " + html(data) + "<br>" + html(descriere_oferta(o, p)) + "</p>\n";
+    // What stops the offer, or the applicant, comes before any figure.
+    if (const auto motiv = motiv_neacordare(o, p))
+        out += "<p><b>Oferta nu poate fi acordată: " + html(*motiv) + "</b></p>\n";
+    else if (const auto nu = neincadrare(o, p))
+        out += "<p><b>" + html(*nu) + "</b></p>\n";
 
     // The figures in two columns, the applicant and the credit beside the
     // results, so that the sheet keeps to two pages even for 60 months.
@@ -76,8 +82,8 @@ std::string foaie_oferta_html(const Oferta& o, const Produs& p, std::string_view
         out += "</tr>\n";
     }
     out += "</table>\n";
-    if (o.refuzat()) out += "<p><b>" + html(text_refuz(o, p)) + "</b></p>\n";
 
+    // Always straight after the figures, so its spacing is the same for every offer.
     out += "<h3>Graficul de rambursare</h3>\n" + std::string(stil_tabel) + "\n<thead><tr>";
     for (auto coloana : coloane_grafic) out += "<th>" + html(coloana) + "</th>";
     out += "</tr></thead>\n";

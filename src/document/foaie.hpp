@@ -13,7 +13,8 @@
 namespace olmera {
 
 // `data`: the day of the offer as the sheet prints it ("12.12.2026").
-// Only for a valid offer; an invalid one is never handed out.
+// Meant for an offer that may be handed out; any other states why first.
+// An applicant who does not qualify is told so first, plainly.
 std::string foaie_oferta_html(const Oferta& oferta, const Produs& produs, std::string_view data);
 
 inline constexpr std::string_view titlu_foaie = "Ofertă de credit de consum – CREDIT OLMERA";

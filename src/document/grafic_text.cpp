@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "core/acordare.hpp"
 #include "core/rambursare.hpp"
 #include "document/cifre.hpp"
 #include "numeric/conversii.hpp"
@@ -35,8 +36,11 @@ void rand_aliniat(std::string& out, const std::array<std::string, 7>& texte,
 }  // namespace
 
 std::string grafic_tabel(const Oferta& o, const Produs& p) {
-    std::string out = descriere_oferta(o, p) + '\n';
-    if (o.date_invalide) return out + "Oferta nu este valabilă: " + motiv_invalid(o) + '\n';
+    if (const auto motiv = motiv_neacordare(o, p))
+        return "Oferta nu poate fi acordată: " + *motiv + '\n' + descriere_oferta(o, p) + '\n';
+    std::string out;
+    if (const auto nu = neincadrare(o, p)) out += *nu + '\n';
+    out += descriere_oferta(o, p) + '\n';
 
     const auto randuri = randuri_grafic(o);
     std::vector<std::array<std::string, 7>> texte;
@@ -59,12 +63,12 @@ std::string grafic_tabel(const Oferta& o, const Produs& p) {
         rand_aliniat(out, texte[i], latimi);
         if (i == 0) out += std::string(total_latime, '-') + '\n';
     }
-    if (o.refuzat()) out += text_refuz(o, p) + '\n';
     return out;
 }
 
-std::string camp_csv(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+std::string camp_csv(std::string_view text, char separator) {
+    const char speciale[] = {separator, '"', '\r', '\n', '\0'};
+    if (text.find_first_of(speciale) == std::string_view::npos) return std::string(text);
     std::string out = "\"";
     for (char c : text) {
         if (c == '"') out += '"';
@@ -73,20 +77,25 @@ std::string camp_csv(std::string_view text) {
     return out + '"';
 }
 
-std::string grafic_csv(const Oferta& o, DialectCsv) {
-    std::string out;
-    for (std::size_t k = 0; k < coloane_grafic.size(); ++k) {
-        if (k > 0) out += ',';
-        out += camp_csv(coloane_grafic[k]);
-    }
-    out += "\r\n";
-    if (o.date_invalide) return out;
-    for (const auto& r : randuri_grafic(o)) {
-        out += std::to_string(r.luna);
-        for (double v : {r.rata, r.dobanda, r.comision, r.asigurare, r.principal, r.sold})
-            out += ',' + text_exact(v);
+std::string grafic_csv(const Oferta& o, DialectCsv dialect, const Produs& p) {
+    const bool romana = dialect == DialectCsv::romana;
+    const char separator = romana ? ';' : ',';
+    auto rand = [&](std::string& out, const auto& texte) {
+        for (std::size_t k = 0; k < texte.size(); ++k) {
+            if (k > 0) out += separator;
+            std::string camp(texte[k]);
+            // The amounts are the sheet's texts; only the decimal mark differs.
+            if (romana && k > 0) std::replace(camp.begin(), camp.end(), '.', ',');
+            out += camp_csv(camp, separator);
+        }
         out += "\r\n";
-    }
+    };
+    std::string out = "\xEF\xBB\xBF";  // the byte-order mark, so spreadsheets read UTF-8
+    rand(out, coloane_grafic);
+    if (!acordabila(o, p)) return out;
+    const auto randuri = randuri_grafic(o);
+    for (const auto& r : randuri) rand(out, texte_rand(r));
+    rand(out, texte_total(total_grafic(randuri)));
     return out;
 }
 

@@ -11,8 +11,9 @@
 namespace olmera {
 
 // The offer's one-line description, then the schedule with its totals, the
-// columns aligned (amounts with two decimals). An invalid offer gets its
-// reason instead of figures; a refusal is stated under the figures.
+// columns aligned (amounts with two decimals). An offer that may not be handed
+// out says why on its first line and has no schedule; an applicant who does
+// not qualify is told so on the first line, above the figures.
 std::string grafic_tabel(const Oferta& oferta, const Produs& produs);
 
 // How a CSV file separates fields and writes decimals. rfc4180: comma and
@@ -24,9 +25,10 @@ enum class DialectCsv { rfc4180, romana };
 // as the screen and the sheet show them; UTF-8 with a byte-order mark (so
 // spreadsheets read the diacritics), CRLF line ends. An offer that may not be
 // handed out has the header only.
-std::string grafic_csv(const Oferta& oferta, DialectCsv dialect = DialectCsv::rfc4180);
+std::string grafic_csv(const Oferta& oferta, DialectCsv dialect = DialectCsv::rfc4180,
+                       const Produs& produs = produs_olmera);
 
-// One CSV field, quoted when it holds a comma, a quote or a line break.
-std::string camp_csv(std::string_view text);
+// One CSV field, quoted when it holds the separator, a quote or a line break.
+std::string camp_csv(std::string_view text, char separator = ',');
 
 }  // namespace olmera

@@ -1,9 +1,179 @@
 #include "document/xlsx.hpp"
 
+#include <sys/mman.h>
+#include <unistd.h>
+#include <xlsxwriter.h>
+
+#include <charconv>
+#include <cstddef>
+#include <memory>
+#include <optional>
+
+#include "core/acordare.hpp"
+#include "core/rambursare.hpp"
+#include "document/cifre.hpp"
+#include "document/foaie.hpp"
+
 namespace olmera {
 
-std::string foaie_calcul_xlsx(const Oferta&, const Produs&, std::string_view) {
-    return {};
+namespace {
+
+// The number a figure's text states in full ("116.07", "12"), or empty.
+std::optional<double> numar_intreg_text(std::string_view text) {
+    double x = 0;
+    const auto [capat, eroare] = std::from_chars(text.data(), text.data() + text.size(), x);
+    if (text.empty() || eroare != std::errc() || capat != text.data() + text.size())
+        return std::nullopt;
+    return x;
+}
+
+// The exact amount, which the two-decimal format shows as the sheet does,
+// and whose sums are the sheet's totals. A remainder that shows as 0.00
+// (the last balance, -2e-12) is stored as 0, never shown as "-0.00".
+double suma_celula(double suma) {
+    return text_suma(suma) == "0.00" ? 0 : suma;
+}
+
+struct Formate {
+    lxw_format* titlu;
+    lxw_format* antet;
+    lxw_format* luna;
+    lxw_format* suma;
+    lxw_format* suma_total;
+    lxw_format* procent;
+};
+
+void foaia_grafic(lxw_worksheet* ws, const Oferta& o, const Produs& p, const Formate& f) {
+    for (std::size_t k = 0; k < coloane_grafic.size(); ++k)
+        worksheet_write_string(ws, 0, static_cast<lxw_col_t>(k),
+                               std::string(coloane_grafic[k]).c_str(), f.antet);
+    worksheet_set_column(ws, 0, 0, 8, nullptr);
+    worksheet_set_column(ws, 1, 6, 22, nullptr);
+    worksheet_freeze_panes(ws, 1, 0);
+    if (!acordabila(o, p)) return;
+
+    const auto randuri = randuri_grafic(o);
+    lxw_row_t rand = 1;
+    for (const auto& r : randuri) {
+        worksheet_write_number(ws, rand, 0, r.luna, f.luna);
+        lxw_col_t col = 1;
+        for (double v : {r.rata, r.dobanda, r.comision, r.asigurare, r.principal, r.sold})
+            worksheet_write_number(ws, rand, col++, suma_celula(v), f.suma);
+        ++rand;
+    }
+    // The totals as formulas over the cells above; their stored results are
+    // those sums too, for readers that do not recalculate.
+    worksheet_write_string(ws, rand, 0, "Total", f.antet);
+    const std::string ultimul = std::to_string(rand);  // the last month's row, 1-based
+    for (lxw_col_t col = 1; col <= 5; ++col) {
+        double suma = 0;
+        for (const auto& r : randuri) {
+            const double valori[] = {r.rata, r.dobanda, r.comision, r.asigurare, r.principal};
+            suma += suma_celula(valori[col - 1]);
+        }
+        const char litera = static_cast<char>('A' + col);
+        const std::string formula = std::string("=SUM(") + litera + "2:" + litera + ultimul + ")";
+        worksheet_write_formula_num(ws, rand, col, formula.c_str(), f.suma_total, suma);
+    }
+}
+
+void foaia_cifre(lxw_worksheet* ws, const Oferta& o, const Produs& p, std::string_view data,
+                 const Formate& f) {
+    worksheet_set_column(ws, 0, 0, 46, nullptr);
+    worksheet_set_column(ws, 1, 1, 18, nullptr);
+    lxw_row_t rand = 0;
+    worksheet_write_string(ws, rand++, 0, std::string(titlu_foaie).c_str(), f.titlu);
+    worksheet_write_string(ws, rand, 0, "Data", nullptr);
+    worksheet_write_string(ws, rand++, 1, std::string(data).c_str(), nullptr);
+    worksheet_write_string(ws, rand++, 0, descriere_oferta(o, p).c_str(), nullptr);
+    if (const auto motiv = motiv_neacordare(o, p))
+        worksheet_write_string(ws, rand++, 0, ("Oferta nu poate fi acordată: " + *motiv).c_str(),
+                               f.antet);
+    else if (const auto nu = neincadrare(o, p))
+        worksheet_write_string(ws, rand++, 0, nu->c_str(), f.antet);
+
+    for (const auto& s : sectiuni_oferta(o, p)) {
+        ++rand;
+        worksheet_write_string(ws, rand++, 0, s.titlu.c_str(), f.antet);
+        for (const auto& c : s.cifre) {
+            worksheet_write_string(ws, rand, 0, c.nume.c_str(), nullptr);
+            // Figures go in as numbers, typed as the sheet shows them; words
+            // ("Standard", "REFUZAT") stay words.
+            const std::string_view v = c.valoare;
+            if (v.ends_with(" %")) {
+                if (const auto x = numar_intreg_text(v.substr(0, v.size() - 2)))
+                    worksheet_write_number(ws, rand, 1, *x / 100, f.procent);
+            } else if (const auto x = numar_intreg_text(v)) {
+                worksheet_write_number(ws, rand, 1, *x,
+                                       c.nume.ends_with("(RON)") ? f.suma : nullptr);
+            } else if (!v.empty()) {
+                worksheet_write_string(ws, rand, 1, c.valoare.c_str(), nullptr);
+            }
+            ++rand;
+        }
+    }
+}
+
+struct InchideFd {
+    void operator()(const int* fd) const {
+        close(*fd);
+        delete fd;
+    }
+};
+
+}  // namespace
+
+std::string foaie_calcul_xlsx(const Oferta& o, const Produs& p, std::string_view data) {
+    // The library writes only to a named file: an anonymous one in memory
+    // serves, with no name on disk to clean up and no folder to choose.
+    const int fd = memfd_create("oferta.xlsx", MFD_CLOEXEC);
+    if (fd < 0) return {};
+    const std::unique_ptr<int, InchideFd> paza(new int(fd));
+    const std::string cale = "/proc/self/fd/" + std::to_string(fd);
+
+    lxw_workbook* wb = workbook_new(cale.c_str());
+    if (wb == nullptr) return {};
+    std::string titlu(titlu_foaie);
+    std::string autor = "Simulator Olmera";
+    std::string subiect = descriere_oferta(o, p);
+    lxw_doc_properties proprietati{};
+    proprietati.title = titlu.data();
+    proprietati.author = autor.data();
+    proprietati.subject = subiect.data();
+    workbook_set_properties(wb, &proprietati);
+
+    Formate f{};
+    f.titlu = workbook_add_format(wb);
+    format_set_bold(f.titlu);
+    format_set_font_size(f.titlu, 13);
+    f.antet = workbook_add_format(wb);
+    format_set_bold(f.antet);
+    f.luna = workbook_add_format(wb);
+    format_set_num_format(f.luna, "0");
+    f.suma = workbook_add_format(wb);
+    format_set_num_format(f.suma, "0.00");
+    f.suma_total = workbook_add_format(wb);
+    format_set_num_format(f.suma_total, "0.00");
+    format_set_bold(f.suma_total);
+    f.procent = workbook_add_format(wb);
+    format_set_num_format(f.procent, "0.00%");
+
+    foaia_grafic(workbook_add_worksheet(wb, "Grafic"), o, p, f);
+    foaia_cifre(workbook_add_worksheet(wb, "Oferta"), o, p, data, f);
+    if (workbook_close(wb) != LXW_NO_ERROR) return {};
+
+    std::string octeti;
+    const off_t marime = lseek(fd, 0, SEEK_END);
+    if (marime <= 0) return {};
+    octeti.resize(static_cast<std::size_t>(marime));
+    std::size_t citit = 0;
+    while (citit < octeti.size()) {
+        const ssize_t n =
+            pread(fd, octeti.data() + citit, octeti.size() - citit, static_cast<off_t>(citit));
+        if (n <= 0) return {};
+        citit += static_cast<std::size_t>(n);
+    }
+    return octeti;
 }
 
 }  // namespace olmera

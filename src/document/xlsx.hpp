@@ -13,7 +13,9 @@
 namespace olmera {
 
 // The workbook's bytes (.xlsx). `data`: the day of the offer as documents
-// print it ("12.12.2026").
+// print it ("12.12.2026"). An offer that may not be handed out gets the
+// schedule's header and the reason. Empty when the workbook could not be
+// written (no memory for it).
 std::string foaie_calcul_xlsx(const Oferta& oferta, const Produs& produs, std::string_view data);
 
 }  // namespace olmera

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/acordare.hpp"
 #include "core/rambursare.hpp"
 #include "replay/stare_json.hpp"
 
@@ -38,6 +39,11 @@ nlohmann::ordered_json oferta_json(const Oferta& o, const Produs& p) {
     for (const auto* m : {&o.mesaj_durata, &o.mesaj_valoare})
         if (*m) mesaje.push_back(**m);
     j["messages"] = mesaje;
+    // `valid` is the window's error frame; whether the offer may be handed
+    // out is the stricter rule.
+    const auto motiv = motiv_neacordare(o, p);
+    j["grantable"] = !motiv;
+    j["not_grantable_reason"] = motiv ? nlohmann::ordered_json(*motiv) : nullptr;
 
     nlohmann::ordered_json intrari;
     intrari["income"] = numar_json(in.venit);

@@ -346,7 +346,8 @@ void OfertaTest::copy_offer() {
     QCOMPARE(cifre[QStringLiteral("Costul total al creditului (RON)")], b.text(C::lbdobaferenta));
     QCOMPARE(cifre[QStringLiteral("DAE")], b.text(C::lbdae));
     QCOMPARE(cifre[QStringLiteral("Valoarea maximă a bunurilor (RON)")], b.text(C::tbsumacc));
-    QCOMPARE(cifre[QStringLiteral("Comisionul de gestiune lunar (RON)")], b.text(C::lbcomisgest));
+    QCOMPARE(cifre[QStringLiteral("Comisionul de gestiune în prima lună (RON)")],
+             b.text(C::lbcomisgest));
     QCOMPARE(cifre[QStringLiteral("Asigurare")], QStringLiteral("Standard"));
 }
 
