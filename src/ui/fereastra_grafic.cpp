@@ -110,10 +110,10 @@ QTableView* FereastraGrafic::tabel(QAbstractItemModel* model) {
     t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
     // Each column as wide as its heading or a large amount, measured once.
     QHeaderView* antet = t->horizontalHeader();
-    const int suma = t->fontMetrics().horizontalAdvance(QStringLiteral("9999999.00"));
+    const int suma = t->fontMetrics().horizontalAdvance(QStringLiteral("999999.00"));
     for (int k = 0; k < model->columnCount(); ++k) {
         const QString titlu = model->headerData(k, Qt::Horizontal, Qt::DisplayRole).toString();
-        antet->resizeSection(k, std::max(suma, antet->fontMetrics().horizontalAdvance(titlu)) + 24);
+        antet->resizeSection(k, std::max(suma, antet->fontMetrics().horizontalAdvance(titlu)) + 16);
     }
     antet->setStretchLastSection(true);
     t->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -25,7 +25,7 @@ class ModelComparatie : public ModelTabel {
                                                                 "Total de plată",
                                                                 "DAE",
                                                                 "Acceptat",
-                                                                "Valoarea maximă a bunurilor"};
+                                                                "Valoare maximă bunuri"};
 
     void arata(std::vector<VariantaDurata> variante);
     // The duration of a row, to be picked.

@@ -284,7 +284,7 @@ void FereastraGraficTest::comparison_every_step() {
     QAbstractItemModel* m = b.grafic().tabel_comparatie()->model();
     QCOMPARE(m->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Acceptat"));
     QCOMPARE(m->headerData(6, Qt::Horizontal).toString(),
-             QStringLiteral("Valoarea maximă a bunurilor"));
+             QStringLiteral("Valoare maximă bunuri"));
     QCOMPARE(b.randuri_comparatie(5), QStringList(pasi.size(), QStringLiteral("da")));
     // At 12 months the row's largest value of goods is the main window's.
     QCOMPARE(b.randuri_comparatie(6).value(1), qs(b.f().text(C::tbsumacc)));
