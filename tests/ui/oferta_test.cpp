@@ -489,19 +489,21 @@ void OfertaTest::csv() {
     QVERIFY(b.erori.isEmpty());
     QFile f(b.fisier_ales);
     QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray octeti = f.readAll();
+    QVERIFY(octeti.startsWith("\xEF\xBB\xBF"));  // the byte-order mark spreadsheets look for
     const QStringList linii =
-        QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    QCOMPARE(linii.size(), 13);
+        QString::fromUtf8(octeti.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(linii.size(), 14);  // header, 12 months, totals
     QCOMPARE(linii[0], QStringLiteral("Luna,Rata,Dobânda,Comision de gestiune,Asigurare,Principal,"
                                       "Sold rămas"));
-    const Oferta& o = b.aplicatie.simulator().oferta();
+    // Each month as the schedule window shows it, to the cent.
+    const auto randuri = randuri_grafic(b.aplicatie.simulator().oferta());
     for (int m = 1; m <= 12; ++m) {
         const QStringList c = linii[m].split(QLatin1Char(','));
         QCOMPARE(c.size(), 7);
-        QCOMPARE(c[0].toInt(), m);
-        QCOMPARE(c[1].toDouble(), o.rata_baza);
-        QCOMPARE(c[5].toDouble(), o.grafic.princ_lunar[static_cast<std::size_t>(m)]);
-        QCOMPARE(c[6].toDouble(), o.grafic.sold_lunar[static_cast<std::size_t>(m)]);
+        const auto texte = texte_rand(randuri[static_cast<std::size_t>(m - 1)]);
+        for (std::size_t k = 0; k < texte.size(); ++k)
+            QCOMPARE(c[static_cast<int>(k)], qs(texte[k]));
     }
 }
 
