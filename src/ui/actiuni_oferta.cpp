@@ -92,7 +92,7 @@ void ActiuniOferta::meniuri_grafic() {
                                          scurtatura(Comanda::inchide_grafic).meniu);
     connect(inchide, &QAction::triggered, fereastra_grafic_, &QWidget::close);
     fisier->addAction(inchide);
-    QMenu* ajutor = bara->addMenu(QStringLiteral("A&jutor"));
+    QMenu* ajutor = bara->addMenu(QStringLiteral("&Ajutor"));
     ajutor->addAction(in_meniu_grafic(Comanda::ajutor, actiuni_.actiune(Comanda::ajutor)));
     // Ctrl+Q quits from here too, as from the main window; no menu item of its own.
     in_meniu_grafic(Comanda::inchide, actiuni_.actiune(Comanda::inchide));

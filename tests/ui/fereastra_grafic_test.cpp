@@ -111,14 +111,14 @@ void FereastraGraficTest::menu_bar() {
     QMenuBar* bara = b.grafic().bara_meniu();
     QStringList titluri;
     for (QAction* a : bara->actions()) titluri << a->text();
-    QCOMPARE(titluri, (QStringList{"&Fișier", "A&jutor"}));
+    QCOMPARE(titluri, (QStringList{"&Fișier", "&Ajutor"}));
     QStringList fisier;
     for (QAction* a : meniu(bara, QStringLiteral("&Fișier"))->actions())
         if (!a->isSeparator()) fisier << a->text() + QLatin1Char('|') + a->shortcut().toString();
     QCOMPARE(fisier, (QStringList{"&Tipărește…|Ctrl+P", "&Salvează ca PDF…|Ctrl+S",
                                   "&Exportă CSV…|", "Exportă pentru &foaie de calcul…|",
                                   "&Copiază oferta|Ctrl+Shift+C", "Î&nchide|Ctrl+W"}));
-    QAction* ajutor = meniu(bara, QStringLiteral("A&jutor"))->actions().value(0);
+    QAction* ajutor = meniu(bara, QStringLiteral("&Ajutor"))->actions().value(0);
     QVERIFY(ajutor != nullptr);
     QCOMPARE(ajutor->shortcut().toString(), QStringLiteral("F1"));
 }
@@ -283,8 +283,7 @@ void FereastraGraficTest::comparison_every_step() {
     }
     QAbstractItemModel* m = b.grafic().tabel_comparatie()->model();
     QCOMPARE(m->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Acceptat"));
-    QCOMPARE(m->headerData(6, Qt::Horizontal).toString(),
-             QStringLiteral("Valoare maximă bunuri"));
+    QCOMPARE(m->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Valoare maximă bunuri"));
     QCOMPARE(b.randuri_comparatie(5), QStringList(pasi.size(), QStringLiteral("da")));
     // At 12 months the row's largest value of goods is the main window's.
     QCOMPARE(b.randuri_comparatie(6).value(1), qs(b.f().text(C::tbsumacc)));
@@ -313,14 +312,14 @@ void FereastraGraficTest::charts() {
     QVERIFY(std::abs(puncte.back().y()) < 0.005);
 
     b.grafic().file()->setCurrentIndex(1);
-    const Diagrama* d = b.grafic().diagrama_comparatie();
+    Diagrama* d = b.grafic().diagrama_comparatie();
     QCOMPARE(d->curbe().size(), std::size_t{2});
     QCOMPARE(d->x_marcat(), std::optional<double>(12));
     QCOMPARE(d->curbe()[0].puncte.size(), std::size_t{10});
     QCOMPARE(qs(text_suma(d->curbe()[0].puncte[1].y())), qs(b.f().text(C::tbratakelm)));
     // Painted without a fault at the window's size.
     QImage imagine(d->size(), QImage::Format_ARGB32);
-    const_cast<Diagrama*>(d)->render(&imagine);
+    d->render(&imagine);
     QVERIFY(imagine.pixelColor(imagine.width() / 2, imagine.height() / 2).isValid());
 }
 

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QDate>
 #include <QFile>
+#include <QImage>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
@@ -63,6 +64,7 @@ class TiparireTest : public QObject {
     void pdf_metadata();
     void page_headers();
     void one_font_family();
+    void table_closed_on_each_page();
     void preview_size();
 };
 
@@ -116,6 +118,40 @@ void TiparireTest::one_font_family() {
     for (const QString& l : linii) {
         QVERIFY2(l.contains(QStringLiteral("LiberationSans")), qPrintable(fonturi));
         QVERIFY2(l.contains(QStringLiteral(" yes ")), qPrintable(fonturi));  // embedded
+    }
+}
+
+// A schedule cut by the page ends with a rule under its last row there: no
+// column line runs on below it towards the page's foot.
+void TiparireTest::table_closed_on_each_page() {
+    QTemporaryDir dir;
+    const QString pdf = pdf_oferta(dir, 60);
+    const QString png = dir.filePath(QStringLiteral("pagina"));
+    QVERIFY(QProcess::execute(QStringLiteral("pdftoppm"),
+                              {QStringLiteral("-png"), QStringLiteral("-gray"),
+                               QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-f"),
+                               QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                               QStringLiteral("-singlefile"), pdf, png}) == 0);
+    const QImage pagina(png + QStringLiteral(".png"));
+    QVERIFY(!pagina.isNull());
+    const auto inchis = [&](int x, int y) { return qGray(pagina.pixel(x, y)) < 200; };
+    // The lowest row of ink that runs across most of the page: the table's last rule.
+    int rigla = -1;
+    for (int y = pagina.height() * 3 / 4; y < pagina.height(); ++y) {
+        int negre = 0;
+        for (int x = 0; x < pagina.width(); ++x) negre += inchis(x, y) ? 1 : 0;
+        if (negre > pagina.width() * 6 / 10) rigla = y;
+    }
+    QVERIFY2(rigla > 0, "no rule across the page's lower part");
+    // Below it, down to the page number, no column line: no dark pixel lies
+    // a few rows under the rule where the rule itself is dark.
+    for (int x = 0; x < pagina.width(); ++x) {
+        if (!inchis(x, rigla)) continue;
+        for (int y = rigla + 3; y < rigla + 30 && y < pagina.height(); ++y)
+            QVERIFY2(
+                !inchis(x, y),
+                qPrintable(
+                    QStringLiteral("ink at %1,%2 under the rule at %3").arg(x).arg(y).arg(rigla)));
     }
 }
 
