@@ -1,6 +1,7 @@
 #include "ui/imprimare.hpp"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAction>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
@@ -211,7 +212,11 @@ void previzualizeaza(const QTextDocument& document, QWidget* parinte) {
     previzualizare.resize(
         std::min(std::max(900, disponibil.width() * 2 / 3), disponibil.width()),
         std::min(std::max(700, disponibil.height() * 9 / 10), disponibil.height()));
-    if (auto* pagini = previzualizare.findChild<QPrintPreviewWidget*>()) pagini->fitToWidth();
+    // Through the dialog's own action, so its toolbar shows the mode in force.
+    if (auto* latime = previzualizare.findChild<QAction*>(QStringLiteral("fitWidthAction")))
+        latime->trigger();
+    else if (auto* pagini = previzualizare.findChild<QPrintPreviewWidget*>())
+        pagini->fitToWidth();
     previzualizare.exec();
 }
 
