@@ -83,8 +83,10 @@ std::string foaie_oferta_html(const Oferta& o, const Produs& p, std::string_view
     }
     out += "</table>\n";
 
-    // Always straight after the figures, so its spacing is the same for every offer.
-    out += "<h3>Graficul de rambursare</h3>\n" + std::string(stil_tabel) + "\n<thead><tr>";
+    // Always straight after the figures, below one blank line (a heading's
+    // own margin is lost after a table), so it sits the same in every offer.
+    out += "<p>&nbsp;</p>\n<h3>Graficul de rambursare</h3>\n" + std::string(stil_tabel) +
+           "\n<thead><tr>";
     for (auto coloana : coloane_grafic) out += "<th>" + html(coloana) + "</th>";
     out += "</tr></thead>\n";
     const auto randuri = randuri_grafic(o);

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
+#include <cmath>
 #include <csignal>
 #include <cstddef>
 #include <map>
@@ -30,6 +31,7 @@
 #include "core/acordare.hpp"
 #include "core/rambursare.hpp"
 #include "document/cifre.hpp"
+#include "document/grafic_text.hpp"
 #include "ui/aplicatie.hpp"
 #include "ui/fereastra_grafic.hpp"
 #include "ui/model_comparatie.hpp"
@@ -479,7 +481,8 @@ void OfertaTest::save_missing_folder() {
     o_eroare(b, b.fisier_ales, {QStringLiteral("No such file or directory")});
 }
 
-// The CSV written by the window reads back as the engine's schedule, exactly.
+// The CSV written by the window is the engine's, byte for byte (the replay
+// prints the same), and reads back as the schedule to the cent.
 void OfertaTest::csv() {
     Banc b;
     b.exemplu();
@@ -490,21 +493,25 @@ void OfertaTest::csv() {
     QFile f(b.fisier_ales);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray octeti = f.readAll();
-    QVERIFY(octeti.startsWith("\xEF\xBB\xBF"));  // the byte-order mark spreadsheets look for
+    const Oferta& o = b.aplicatie.simulator().oferta();
+    QCOMPARE(octeti.toStdString(), grafic_csv(o));
+    QVERIFY(octeti.startsWith("\xEF\xBB\xBF"));
     const QStringList linii =
         QString::fromUtf8(octeti.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    QCOMPARE(linii.size(), 14);  // header, 12 months, totals
+    QCOMPARE(linii.size(), 14);
     QCOMPARE(linii[0], QStringLiteral("Luna,Rata,Dobânda,Comision de gestiune,Asigurare,Principal,"
                                       "Sold rămas"));
-    // Each month as the schedule window shows it, to the cent.
-    const auto randuri = randuri_grafic(b.aplicatie.simulator().oferta());
     for (int m = 1; m <= 12; ++m) {
         const QStringList c = linii[m].split(QLatin1Char(','));
         QCOMPARE(c.size(), 7);
-        const auto texte = texte_rand(randuri[static_cast<std::size_t>(m - 1)]);
-        for (std::size_t k = 0; k < texte.size(); ++k)
-            QCOMPARE(c[static_cast<int>(k)], qs(texte[k]));
+        QCOMPARE(c[0].toInt(), m);
+        QVERIFY(std::abs(c[1].toDouble() - o.rata_baza) <= 0.005);
+        QVERIFY(std::abs(c[5].toDouble() - o.grafic.princ_lunar[static_cast<std::size_t>(m)]) <=
+                0.005);
+        QVERIFY(std::abs(c[6].toDouble() - o.grafic.sold_lunar[static_cast<std::size_t>(m)]) <=
+                0.005);
     }
+    QVERIFY(linii[13].startsWith(QStringLiteral("Total,1392.79,")));
 }
 
 }  // namespace olmera
