@@ -1,7 +1,9 @@
 // olmera: the simulator's window.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QStringList>
 #include <cstdio>
+#include <cstdlib>
 
 #include "ui/aplicatie.hpp"
 #include "ui/optiuni_qt.hpp"
@@ -14,6 +16,7 @@
 namespace {
 
 constexpr int cod_utilizare = 2;
+constexpr int cod_iesire_nescrisa = 1;
 
 int refuza(const QString& motiv) {
     std::fprintf(stderr, "olmera: %s\nTry 'olmera --help' for more information.\n",
@@ -58,12 +61,47 @@ int citeste_argumente(int argc, char** argv, Optiuni& optiuni) {
     return -1;
 }
 
+// The help or the version that could not be written (a full disk, a closed
+// output) is a failure, not an answer.
+void verifica_iesirea() {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+        std::fputs("olmera: standard output could not be written\n", stderr);
+        std::_Exit(cod_iesire_nescrisa);
+    }
+}
+
+// Qt aborts (status 134) when no display or platform can be opened, with a
+// message about reinstalling. While the application starts, its messages are
+// held back; a fatal one becomes a usage error that says how to get a display.
+QtMessageHandler mesaje_qt = nullptr;
+QStringList mesaje_pornire;
+
+void la_pornire(QtMsgType tip, const QMessageLogContext& /*context*/, const QString& mesaj) {
+    if (tip != QtFatalMsg) {
+        mesaje_pornire << mesaj;
+        return;
+    }
+    const QString motiv = mesaje_pornire.isEmpty() ? mesaj : mesaje_pornire.first();
+    std::fprintf(stderr,
+                 "olmera: no display could be opened (%s).\n"
+                 "The window needs a graphical session: start it from the desktop, or set "
+                 "DISPLAY (X11) or WAYLAND_DISPLAY, or choose a platform with -platform (xcb, "
+                 "wayland); on a machine without a screen run it under a virtual display: "
+                 "xvfb-run olmera. olmera-replay needs no display.\n",
+                 qPrintable(motiv.trimmed()));
+    std::_Exit(cod_utilizare);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Optiuni optiuni;
+    std::atexit(verifica_iesirea);
     if (const int stare = citeste_argumente(argc, argv, optiuni); stare >= 0) return stare;
+    mesaje_qt = qInstallMessageHandler(la_pornire);
     const QApplication app(argc, argv);
+    qInstallMessageHandler(mesaje_qt);
+    for (const QString& m : std::as_const(mesaje_pornire)) qWarning("%s", qPrintable(m));
     if (optiuni.tema_intunecata) QApplication::setPalette(olmera::paleta_intunecata());
     const olmera::Aplicatie aplicatie;
     return QApplication::exec();

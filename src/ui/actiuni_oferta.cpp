@@ -4,13 +4,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QStandardPaths>
 #include <QTextDocument>
 #include <utility>
 
@@ -58,9 +58,9 @@ ActiuniOferta::ActiuniOferta(Form1& fereastra, const Simulator& simulator,
     meniuri_grafic();
     connect(fereastra_grafic_, &FereastraGrafic::durata_aleasa, this, &ActiuniOferta::scrie_durata);
 
-    alege_fisier_ = [this](const QString& titlu, const QString& propus, const QString& filtru) {
+    alege_fisier_ = [this](const QString& titlu, const QString& propus, const QStringList& filtre) {
         // The toolkit's dialog asks before it replaces a file.
-        return QFileDialog::getSaveFileName(&fereastra_, titlu, propus, filtru);
+        return alege_cu_dialog(&fereastra_, titlu, propus, filtre);
     };
     arata_eroare_ = [this](const QString& titlu, const QString& text) {
         QMessageBox::warning(&fereastra_, titlu, text);
@@ -150,22 +150,36 @@ void ActiuniOferta::tipareste() {
     previzualizeaza_(*doc);
 }
 
-QString ActiuniOferta::alege(const QString& titlu, const QString& extensie, const QString& filtru) {
-    QString dosar = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (dosar.isEmpty()) dosar = QDir::homePath();
-    const QString propus = QDir(dosar).filePath(
-        nume_fisier_oferta(simulator_.oferta(), QDate::currentDate(), extensie));
-    return alege_fisier_(titlu, propus, filtru);
+FisierAles ActiuniOferta::alege(const QString& titlu, const QStringList& filtre) {
+    const QString propus =
+        QDir(dosar_de_pornire(ultimul_dosar()))
+            .filePath(nume_propus(simulator_.oferta(), QDateTime::currentDateTime(),
+                                  extensie_filtru(filtre.value(0))));
+    FisierAles ales = alege_fisier_(titlu, propus, filtre);
+    ales.cale = cu_extensie(ales.cale, extensie_filtru(filtre.value(ales.filtru)));
+    return ales;
 }
 
-void ActiuniOferta::salveaza(const QString& titlu, const QString& extensie, const QString& filtru,
-                             const std::function<void(QIODevice&)>& scrie) {
+void ActiuniOferta::salveaza(const QString& titlu, const QStringList& filtre,
+                             const std::function<void(QIODevice&, int)>& scrie) {
     if (!valida_) return;
-    const QString cale = alege(titlu, extensie, filtru);
-    if (cale.isEmpty()) return;
-    if (const auto eroare = salveaza_sigur(cale, scrie))
-        arata_eroare_(titlu, QStringLiteral("Fișierul „%1” nu a putut fi scris: %2")
-                                 .arg(QDir::toNativeSeparators(cale), *eroare));
+    // The window the agent saved from shows the notice.
+    QWidget* de_unde = QApplication::activeWindow();
+    const FisierAles ales = alege(titlu, filtre);
+    if (ales.cale.isEmpty()) return;
+    if (const auto eroare =
+            salveaza_sigur(ales.cale, [&](QIODevice& d) { scrie(d, ales.filtru); })) {
+        arata_eroare_(titlu, QStringLiteral("Fișierul „%1” nu a putut fi scris: %2.")
+                                 .arg(QDir::toNativeSeparators(ales.cale), *eroare));
+        return;
+    }
+    tine_minte_dosarul(QFileInfo(ales.cale).absolutePath());
+    anunta_salvarea(de_unde != nullptr ? de_unde : &fereastra_, ales.cale);
+}
+
+void ActiuniOferta::salveaza(const QString& titlu, const QString& /*extensie*/,
+                             const QString& filtru, const std::function<void(QIODevice&)>& scrie) {
+    salveaza(titlu, QStringList{filtru}, [&](QIODevice& d, int) { scrie(d); });
 }
 
 void ActiuniOferta::salveaza_pdf() {
@@ -178,9 +192,15 @@ void ActiuniOferta::salveaza_pdf() {
 
 void ActiuniOferta::exporta_csv() {
     if (!valida_) return;
-    const QByteArray csv = QByteArray::fromStdString(grafic_csv(simulator_.oferta()));
-    salveaza(QStringLiteral("Exportă graficul CSV"), QStringLiteral("csv"),
-             QStringLiteral("Fișiere CSV (*.csv)"), [&](QIODevice& d) { d.write(csv); });
+    // The first is the standard form; the second is what a spreadsheet set to
+    // Romanian reads as numbers.
+    const QStringList filtre{
+        QStringLiteral("Fișiere CSV (*.csv)"),
+        QStringLiteral("CSV pentru Excel/LibreOffice în limba română (*.csv)")};
+    salveaza(QStringLiteral("Exportă graficul CSV"), filtre, [&](QIODevice& d, int filtru) {
+        const auto dialect = filtru == 1 ? DialectCsv::romana : DialectCsv::rfc4180;
+        d.write(QByteArray::fromStdString(grafic_csv(simulator_.oferta(), dialect)));
+    });
 }
 
 void ActiuniOferta::exporta_xlsx() {

@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 
+#include "ui/dialog_salvare.hpp"
 #include "ui/scurtaturi.hpp"
 
 class QAction;
@@ -38,9 +39,11 @@ class ActiuniOferta : public QObject {
     // out, the schedule window its figures.
     void oferta_noua(const Oferta& oferta);
 
-    // The dialogs, replaceable so that tests can answer them.
-    using AlegereFisier =
-        std::function<QString(const QString& titlu, const QString& propus, const QString& filtru)>;
+    // The dialogs, replaceable so that tests can answer them. The file dialog
+    // gets the proposed path and the filters, and answers the path and the
+    // filter chosen.
+    using AlegereFisier = std::function<FisierAles(const QString& titlu, const QString& propus,
+                                                   const QStringList& filtre)>;
     using Eroare = std::function<void(const QString& titlu, const QString& text)>;
     using Previzualizare = std::function<void(const QTextDocument& document)>;
     void la_alegere_fisier(AlegereFisier f) { alege_fisier_ = std::move(f); }
@@ -72,8 +75,14 @@ class ActiuniOferta : public QObject {
     // A picked duration typed into the main window's box.
     void scrie_durata(double luni);
     QAction* actiune(Comanda c, void (ActiuniOferta::*f)());
-    // The path the user chose, or empty when the dialog was cancelled.
-    QString alege(const QString& titlu, const QString& extensie, const QString& filtru);
+    // What the user chose, the extension of the chosen filter added where the
+    // name has none; an empty path when the dialog was cancelled.
+    FisierAles alege(const QString& titlu, const QStringList& filtre);
+    // Asks where, writes safely, says where the file went or why it was not
+    // written. `scrie` gets the index of the filter chosen.
+    void salveaza(const QString& titlu, const QStringList& filtre,
+                  const std::function<void(class QIODevice&, int filtru)>& scrie);
+    // The same with one kind of file.
     void salveaza(const QString& titlu, const QString& extensie, const QString& filtru,
                   const std::function<void(class QIODevice&)>& scrie);
 

@@ -1,11 +1,18 @@
 #include "ui/aplicatie.hpp"
 
 #include <QApplication>
+#include <csignal>
+
+#include "ui/dialog_salvare.hpp"
 
 namespace olmera {
 
 Aplicatie::Aplicatie()
     : simulator_(fereastra_), actiuni_(fereastra_, simulator_, actiuni_fereastra_) {
+    // A save past the user's file-size limit (ulimit -f) fails with "file too
+    // large", which is reported, instead of killing the window.
+    std::signal(SIGXFSZ, SIG_IGN);
+    fara_starea_dialogurilor();
     // Wayland desktops match the window to its menu entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.olmera"));
     QApplication::setWindowIcon(icoana_olmera());

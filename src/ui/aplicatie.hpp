@@ -7,6 +7,7 @@
 #include "ui/actiuni.hpp"
 #include "ui/actiuni_oferta.hpp"
 #include "ui/form1.hpp"
+#include "ui/traducere.hpp"
 
 namespace olmera {
 
@@ -23,6 +24,7 @@ class Aplicatie {
     ActiuniOferta& actiuni() { return actiuni_; }
 
   private:
+    TraducereQt traducere_;  // first: the windows are built with its words
     Form1 fereastra_;
     Simulator simulator_;
     ActiuniFereastra actiuni_fereastra_{&fereastra_};

@@ -16,6 +16,10 @@ class ArgumenteTest : public QObject {
     void qt_options();
     void command_line_data();
     void command_line();
+    void no_display_data();
+    void no_display();
+    void output_not_written_data();
+    void output_not_written();
 };
 
 void ArgumenteTest::qt_options_data() {
@@ -100,6 +104,58 @@ void ArgumenteTest::command_line() {
     if (cod == 2)
         QCOMPARE(erori.section(QLatin1Char('\n'), 1, 1),
                  QStringLiteral("Try 'olmera --help' for more information."));
+}
+
+void ArgumenteTest::no_display_data() {
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QString>("platforma");  // QT_QPA_PLATFORM, empty for none
+    QTest::addColumn<QString>("motiv");      // the toolkit's reason, quoted
+    QTest::newRow("no display at all") << QStringList{} << ""
+                                       << "could not connect to display";
+    QTest::newRow("unknown platform") << QStringList{"-platform", "nosuch"} << ""
+                                      << "Qt platform plugin \"nosuch\"";
+    QTest::newRow("display that does not answer") << QStringList{"-display", ":99"} << "xcb"
+                                                  << "could not connect to display :99";
+}
+
+// Without a usable display the window says how to get one and ends with the
+// usage status, instead of the toolkit's abort.
+void ArgumenteTest::no_display() {
+    QFETCH(QStringList, argumente);
+    QFETCH(QString, platforma);
+    QFETCH(QString, motiv);
+    QProcess p;
+    QProcessEnvironment mediu = QProcessEnvironment::systemEnvironment();
+    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) mediu.remove(v);
+    if (!platforma.isEmpty()) mediu.insert(QStringLiteral("QT_QPA_PLATFORM"), platforma);
+    p.setProcessEnvironment(mediu);
+    p.start(QStringLiteral(OLMERA), argumente);
+    QVERIFY(p.waitForFinished(30000));
+    const QString erori = QString::fromUtf8(p.readAllStandardError());
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 2);
+    QVERIFY2(erori.startsWith(QStringLiteral("olmera: no display could be opened")),
+             qPrintable(erori));
+    QVERIFY2(erori.contains(motiv), qPrintable(erori));
+    QVERIFY2(erori.contains(QStringLiteral("xvfb-run olmera")), qPrintable(erori));
+}
+
+void ArgumenteTest::output_not_written_data() {
+    QTest::addColumn<QString>("comanda");  // for sh; $0 is the program
+    QTest::newRow("help to a full disk") << R"("$0" --help >/dev/full)";
+    QTest::newRow("version to a closed output") << R"("$0" --version >&-)";
+    QTest::newRow("help-all to a full disk") << R"("$0" --help-all >/dev/full)";
+}
+
+// An answer that could not be written is a failure, said on standard error.
+void ArgumenteTest::output_not_written() {
+    QFETCH(QString, comanda);
+    QProcess p;
+    p.start(QStringLiteral("sh"), {QStringLiteral("-c"), comanda, QStringLiteral(OLMERA)});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+             QStringLiteral("olmera: standard output could not be written\n"));
 }
 
 }  // namespace olmera

@@ -26,6 +26,7 @@
 #include "document/cifre.hpp"
 #include "ui/aplicatie.hpp"
 #include "ui/diagrama.hpp"
+#include "ui/dialog_salvare.hpp"
 #include "ui/model_comparatie.hpp"
 #include "utilizator_qt.hpp"
 
@@ -44,9 +45,9 @@ struct Banc {
 
     Banc() {
         auto& a = aplicatie.actiuni();
-        a.la_alegere_fisier([this](const QString&, const QString& propus, const QString&) {
+        a.la_alegere_fisier([this](const QString&, const QString& propus, const QStringList&) {
             propuse << propus;
-            return QString();  // cancelled: nothing is written
+            return FisierAles{};  // cancelled: nothing is written
         });
         a.la_eroare([](const QString&, const QString&) {});
         a.la_previzualizare([this](const QTextDocument&) { ++previzualizari; });

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -23,7 +24,6 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <cmath>
-#include <csignal>
 #include <cstddef>
 #include <map>
 #include <optional>
@@ -49,15 +49,16 @@ struct Banc {
     UtilizatorQt utilizator{aplicatie.fereastra()};
     QString fisier_ales;         // what the save dialog answers
     QString fisier_propus;       // what it proposed
+    int filtru_ales = 0;         // and the filter it answers
     QStringList erori;           // the error boxes shown
     int previzualizari = 0;      // print previews opened
     QString text_previzualizat;  // what the preview showed
 
     Banc() {
         auto& a = aplicatie.actiuni();
-        a.la_alegere_fisier([this](const QString&, const QString& propus, const QString&) {
+        a.la_alegere_fisier([this](const QString&, const QString& propus, const QStringList&) {
             fisier_propus = propus;
-            return fisier_ales;
+            return FisierAles{fisier_ales, filtru_ales};
         });
         a.la_eroare([this](const QString&, const QString& text) { erori << text; });
         a.la_previzualizare([this](const QTextDocument& d) {
@@ -135,7 +136,6 @@ struct DosarPlin {
         rlimit l{};
         getrlimit(RLIMIT_FSIZE, &l);
         limita_veche = l;
-        std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of killing us
         l.rlim_cur = 4096;
         return setrlimit(RLIMIT_FSIZE, &l) == 0;
     }
@@ -158,6 +158,8 @@ class OfertaTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // Saves remember their folder in the test's own settings, not the user's.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void keys_and_menu();
     void schedule();
     void schedule_invalid_and_refused();
@@ -361,7 +363,8 @@ void OfertaTest::pdf() {
     b.fisier_ales = dir.filePath(QStringLiteral("oferta.pdf"));
     QTest::keyClick(&b.f(), Qt::Key_S, Qt::ControlModifier);
     QVERIFY2(b.erori.isEmpty(), qPrintable(b.erori.join('\n')));
-    QVERIFY(b.fisier_propus.endsWith(QStringLiteral("_1000.00_RON.pdf")));
+    QVERIFY2(b.fisier_propus.endsWith(QStringLiteral("_1000.00RON_12luni.pdf")),
+             qPrintable(b.fisier_propus));
     QVERIFY(b.fisier_propus.contains(QDate::currentDate().toString(Qt::ISODate)));
 
     const QString text = pdf_in_text(b.fisier_ales);
@@ -450,7 +453,8 @@ void OfertaTest::save_read_only() {
     b.fisier_ales = d.fisier();
     b.aplicatie.actiuni().salveaza_pdf();
     o_eroare(b, d.fisier(),
-             {QStringLiteral("Read-only file system"), QStringLiteral("Permission denied")});
+             {QStringLiteral("sistemul de fișiere poate fi doar citit"),
+              QStringLiteral("permisiune refuzată")});
     QCOMPARE(continut(d.fisier()), QByteArray("vechi"));
     QCOMPARE(fisiere(d.dir), QStringList{QStringLiteral("oferta.pdf")});
     // The window goes on.
@@ -465,8 +469,9 @@ void OfertaTest::save_full() {
     if (!d.pregateste()) QSKIP("no full file system can be made here");
     b.fisier_ales = d.fisier();
     b.aplicatie.actiuni().salveaza_pdf();
-    o_eroare(b, d.fisier(),
-             {QStringLiteral("No space left on device"), QStringLiteral("File too large")});
+    o_eroare(
+        b, d.fisier(),
+        {QStringLiteral("nu mai este spațiu pe disc"), QStringLiteral("fișierul este prea mare")});
     QCOMPARE(continut(d.fisier()), QByteArray("vechi"));
     QStringList ramase = fisiere(d.dir);
     ramase.removeAll(QStringLiteral("umplutura"));
@@ -478,7 +483,7 @@ void OfertaTest::save_missing_folder() {
     b.exemplu();
     b.fisier_ales = QStringLiteral("/nu/exista/dosarul/oferta.csv");
     b.aplicatie.actiuni().exporta_csv();
-    o_eroare(b, b.fisier_ales, {QStringLiteral("No such file or directory")});
+    o_eroare(b, b.fisier_ales, {QStringLiteral("fișierul sau dosarul nu există")});
 }
 
 // The CSV written by the window is the engine's, byte for byte (the replay

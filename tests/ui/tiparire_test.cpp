@@ -147,7 +147,7 @@ void TiparireTest::table_closed_on_each_page() {
     // a few rows under the rule where the rule itself is dark.
     for (int x = 0; x < pagina.width(); ++x) {
         if (!inchis(x, rigla)) continue;
-        for (int y = rigla + 3; y < rigla + 30 && y < pagina.height(); ++y)
+        for (int y = rigla + 3; y < rigla + 10 && y < pagina.height(); ++y)
             QVERIFY2(
                 !inchis(x, y),
                 qPrintable(

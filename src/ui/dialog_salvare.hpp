@@ -1,0 +1,59 @@
+// The save dialog's side of saving: the name and folder it proposes, the
+// extension of the chosen kind of file, the folder remembered between
+// sessions, and the notice that says where the file went.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace olmera {
+
+struct CifreOferta;
+
+// What the agent chose: the path, and which of the offered filters.
+struct FisierAles {
+    QString cale;    // empty when the dialog was cancelled
+    int filtru = 0;  // index in the filters offered
+};
+
+// The extension a filter such as "Documente PDF (*.pdf)" stands for: "pdf".
+QString extensie_filtru(const QString& filtru);
+
+// `cale` with `.extensie` added when its name has none (no dot in it), as
+// the dialog itself does: "Ofertă Ștefănescu" becomes "Ofertă Ștefănescu.pdf".
+QString cu_extensie(const QString& cale, const QString& extensie);
+
+// A name that tells offers apart: "Oferta_2026-12-13_0915_1000.00RON_12luni.pdf".
+QString nume_propus(const CifreOferta& oferta, const QDateTime& cand, const QString& extensie);
+
+// The user's home folder: the HOME the session gives, else the account's
+// entry; never a path made from an empty variable.
+QString dosar_acasa();
+
+// Where a save dialog opens: the folder last saved to while it still exists,
+// else the documents folder in home ("Documente", as a Romanian desktop names
+// it, or "Documents"), else home.
+QString dosar_de_pornire(const QString& ultimul);
+
+// The program's own settings file, ~/.config/olmera/olmera.conf.
+QString ultimul_dosar();
+void tine_minte_dosarul(const QString& dosar);
+
+// The toolkit's file dialog keeps its state (last folder, view, size) in a
+// settings file of its own under ~/.config; the program writes nothing the
+// agent did not save, so that state is kept nowhere. Called once at start-up.
+void fara_starea_dialogurilor();
+
+// The dialog itself: the toolkit's own (translated with the program), which
+// adds the chosen filter's extension before it asks about replacing a file.
+FisierAles alege_cu_dialog(QWidget* parinte, const QString& titlu, const QString& propus,
+                           const QStringList& filtre);
+
+// A short notice at the bottom of `fereastra` that says where the file went;
+// it goes away by itself and takes no focus.
+void anunta_salvarea(QWidget* fereastra, const QString& cale);
+
+}  // namespace olmera

@@ -1,0 +1,462 @@
+// The save dialog's side: the extension of the chosen filter, the proposed
+// name and folder, the folder remembered, the notice after a save, a file
+// size limit, and a session that writes nothing the agent did not save.
+#include "ui/dialog_salvare.hpp"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <algorithm>
+#include <memory>
+
+#include "ui/aplicatie.hpp"
+#include "utilizator_qt.hpp"
+
+namespace olmera {
+
+namespace {
+
+using C = Control;
+
+// The program as it starts, its file dialog answered by the test.
+struct Banc {
+    Aplicatie aplicatie;
+    UtilizatorQt utilizator{aplicatie.fereastra()};
+    FisierAles raspuns;  // what the dialog answers
+    QString propus;      // what it proposed
+    QStringList filtre;  // the filters it offered
+    QStringList erori;
+
+    Banc() {
+        auto& a = aplicatie.actiuni();
+        a.la_alegere_fisier([this](const QString&, const QString& p, const QStringList& f) {
+            propus = p;
+            filtre = f;
+            return raspuns;
+        });
+        a.la_eroare([this](const QString&, const QString& text) { erori << text; });
+        aplicatie.fereastra().la_mesaj([](const QString&, const QString&) {});
+        utilizator.tasteaza(C::vn, "3000");
+        utilizator.scrie(C::tbdurcred, "12");
+        utilizator.tasteaza(C::tbvp, "1000");
+    }
+};
+
+QByteArray citeste(const QString& cale) {
+    QFile f(cale);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Everything under `dosar`, folders included.
+QStringList tot(const QString& dosar) {
+    QStringList gasite;
+    QDirIterator it(dosar, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) gasite << it.next();
+    return gasite;
+}
+
+// Closes the dialog that opens next with Escape, once it shows.
+void inchide_urmatorul_dialog() {
+    QTimer::singleShot(50, [] {
+        if (QWidget* d = QApplication::activeModalWidget()) {
+            QTest::keyClick(d, Qt::Key_Escape);
+        } else {
+            inchide_urmatorul_dialog();
+        }
+    });
+}
+
+// Every text a user can see in `w` and its children: captions, buttons,
+// lists, headers, tabs, menu items and tips.
+QStringList texte(const QWidget* w) {
+    QStringList t{w->windowTitle(), w->toolTip()};
+    for (const QWidget* c : w->findChildren<QWidget*>()) {
+        t << c->toolTip() << c->windowTitle();
+        if (const auto* b = qobject_cast<const QAbstractButton*>(c)) t << b->text();
+        if (const auto* l = qobject_cast<const QLabel*>(c)) t << l->text();
+        if (const auto* g = qobject_cast<const QGroupBox*>(c)) t << g->title();
+        if (const auto* e = qobject_cast<const QLineEdit*>(c)) t << e->placeholderText();
+        if (const auto* cb = qobject_cast<const QComboBox*>(c))
+            for (int i = 0; i < cb->count(); ++i) t << cb->itemText(i);
+        if (const auto* tw = qobject_cast<const QTabWidget*>(c))
+            for (int i = 0; i < tw->count(); ++i) t << tw->tabText(i);
+        if (const auto* h = qobject_cast<const QHeaderView*>(c); h != nullptr && h->model())
+            for (int i = 0; i < h->count(); ++i)
+                t << h->model()->headerData(i, h->orientation()).toString();
+    }
+    for (const QAction* a : w->findChildren<QAction*>()) t << a->text() << a->toolTip();
+    return t;
+}
+
+// The English words a Romanian user must not meet, whole words, access
+// keys taken out.
+QStringList in_engleza(const QStringList& texte) {
+    static const QRegularExpression cuvinte(QStringLiteral(
+        "\\b(Save|Cancel|Open|File name|Look in|Print|Close|Undo|Copy|Paste|Yes|No)\\b"));
+    QStringList gasite;
+    for (QString t : texte) {
+        t.remove(u'&');
+        if (t.contains(cuvinte)) gasite << t;
+    }
+    return gasite;
+}
+
+}  // namespace
+
+class DialogSalvareTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void extension_from_filter_data();
+    void extension_from_filter();
+    void proposed_name();
+    void start_folder_data();
+    void start_folder();
+    void remembered_and_announced();
+    void real_dialog();
+    void file_size_limit();
+    void home_untouched();
+    void no_english();
+    // Run by home_untouched in a child process with an empty HOME.
+    void session_without_save();
+};
+
+void DialogSalvareTest::initTestCase() {
+    // The child session is the program as the agent runs it.
+    if (!qEnvironmentVariableIsSet("OLMERA_SESIUNE_COPIL"))
+        QStandardPaths::setTestModeEnabled(true);
+}
+
+void DialogSalvareTest::extension_from_filter_data() {
+    QTest::addColumn<bool>("csv");
+    QTest::addColumn<int>("filtru");
+    QTest::addColumn<QString>("tastat");
+    QTest::addColumn<QString>("salvat");
+    QTest::newRow("PDF, no extension") << false << 0 << "Ofertă Ștefănescu"
+                                       << "Ofertă Ștefănescu.pdf";
+    QTest::newRow("PDF, its extension") << false << 0 << "oferta.pdf"
+                                        << "oferta.pdf";
+    QTest::newRow("PDF, a name with a dot") << false << 0 << "oferta.v2"
+                                            << "oferta.v2";
+    QTest::newRow("CSV") << true << 0 << "grafic"
+                         << "grafic.csv";
+    QTest::newRow("CSV for a Romanian spreadsheet") << true << 1 << "grafic"
+                                                    << "grafic.csv";
+}
+
+// A name typed without extension gets the chosen filter's; the CSV filter
+// chosen decides the separator.
+void DialogSalvareTest::extension_from_filter() {
+    QFETCH(bool, csv);
+    QFETCH(int, filtru);
+    QFETCH(QString, tastat);
+    QFETCH(QString, salvat);
+    Banc b;
+    QTemporaryDir dir;
+    b.raspuns = {dir.filePath(tastat), filtru};
+    auto& a = b.aplicatie.actiuni();
+    csv ? a.exporta_csv() : a.salveaza_pdf();
+    QVERIFY2(b.erori.isEmpty(), qPrintable(b.erori.join('\n')));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{salvat});
+    const QByteArray continut = citeste(dir.filePath(salvat));
+    if (!csv) QVERIFY(continut.startsWith("%PDF"));
+    if (csv) {
+        QCOMPARE(b.filtre, (QStringList{QStringLiteral("Fișiere CSV (*.csv)"),
+                                        QStringLiteral("CSV pentru Excel/LibreOffice în limba "
+                                                       "română (*.csv)")}));
+        const QByteArray antet = continut.left(continut.indexOf('\n'));
+        QCOMPARE(antet.contains(';'), filtru == 1);
+    }
+}
+
+void DialogSalvareTest::proposed_name() {
+    Banc b;
+    const QDateTime cand(QDate(2026, 12, 13), QTime(9, 5, 30));
+    QCOMPARE(nume_propus(b.aplicatie.simulator().oferta(), cand, QStringLiteral("pdf")),
+             QStringLiteral("Oferta_2026-12-13_0905_1000.00RON_12luni.pdf"));
+    b.utilizator.scrie(C::tbdurcred, "24");
+    QCOMPARE(nume_propus(b.aplicatie.simulator().oferta(), cand, QStringLiteral("csv")),
+             QStringLiteral("Oferta_2026-12-13_0905_1000.00RON_24luni.csv"));
+}
+
+void DialogSalvareTest::start_folder_data() {
+    QTest::addColumn<QStringList>("dosare");  // made under the temporary home
+    QTest::addColumn<QString>("ultimul");     // remembered; "-" for a folder that is gone
+    QTest::addColumn<QString>("asteptat");    // under home; "." for home itself
+    QTest::newRow("last folder") << QStringList{"Documente", "oferte"} << "oferte"
+                                 << "oferte";
+    QTest::newRow("last folder gone") << QStringList{"Documente"} << "-"
+                                      << "Documente";
+    QTest::newRow("Romanian documents") << QStringList{"Documente", "Documents"} << ""
+                                        << "Documente";
+    QTest::newRow("English documents") << QStringList{"Documents"} << ""
+                                       << "Documents";
+    QTest::newRow("no documents folder") << QStringList{} << ""
+                                         << ".";
+}
+
+// The dialog opens in a folder that exists.
+void DialogSalvareTest::start_folder() {
+    QFETCH(QStringList, dosare);
+    QFETCH(QString, ultimul);
+    QFETCH(QString, asteptat);
+    QTemporaryDir acasa;
+    const QByteArray home_vechi = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(acasa.path()));
+    for (const QString& d : dosare) QVERIFY(QDir(acasa.path()).mkpath(d));
+    const QString amintit = ultimul == QLatin1String("-") ? acasa.filePath(QStringLiteral("sters"))
+                            : ultimul.isEmpty()           ? QString()
+                                                          : acasa.filePath(ultimul);
+    const QString dosar = dosar_de_pornire(amintit);
+    qputenv("HOME", home_vechi);
+    QCOMPARE(dosar, QDir::cleanPath(acasa.filePath(asteptat)));
+}
+
+// After a save: the next dialog opens where the agent saved, and a notice
+// in the window says where the file went.
+void DialogSalvareTest::remembered_and_announced() {
+    Banc b;
+    QTemporaryDir dir;
+    b.raspuns = {dir.filePath(QStringLiteral("oferta")), 0};
+    b.aplicatie.actiuni().salveaza_pdf();
+    QVERIFY(b.erori.isEmpty());
+    const auto* aviz = b.aplicatie.fereastra().findChild<QLabel*>(QStringLiteral("aviz_salvare"));
+    QVERIFY(aviz != nullptr);
+    QVERIFY(aviz->isVisible());
+    QCOMPARE(aviz->text(), QStringLiteral("Salvat: „%1”").arg(dir.filePath("oferta.pdf")));
+    QVERIFY(QApplication::focusWidget() == nullptr ||
+            QApplication::focusWidget()->window() == &b.aplicatie.fereastra());
+
+    b.raspuns = {};
+    b.aplicatie.actiuni().exporta_csv();
+    QCOMPARE(QFileInfo(b.propus).absolutePath(), dir.path());
+    QVERIFY(QFileInfo(b.propus).fileName().endsWith(QStringLiteral("RON_12luni.csv")));
+    // A remembered folder that is gone is not proposed.
+    QVERIFY(dir.remove());
+    b.aplicatie.actiuni().exporta_csv();
+    QVERIFY(QFileInfo(QFileInfo(b.propus).absolutePath()).isDir());
+}
+
+// The toolkit's dialog, typed into: the extension follows the chosen
+// filter before the dialog asks about replacing a file.
+void DialogSalvareTest::real_dialog() {
+    QWidget parinte;
+    QTemporaryDir dir;
+    const QStringList filtre{QStringLiteral("Fișiere CSV (*.csv)"),
+                             QStringLiteral("Documente PDF (*.pdf)")};
+    QString intrebare;  // the replace question, when asked
+    const auto raspunde = [&](const QString& nume, int filtru) {
+        QTimer::singleShot(50, [&, nume, filtru] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(d != nullptr);
+            d->selectNameFilter(filtre[filtru]);
+            auto* caseta = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(caseta != nullptr);
+            caseta->setText(nume);
+            QTimer::singleShot(50, [&] {
+                if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    intrebare = m->text();
+                    m->button(QMessageBox::Yes)->click();
+                }
+            });
+            QTest::keyClick(caseta, Qt::Key_Return);
+        });
+    };
+    raspunde(QStringLiteral("Ofertă Ștefănescu"), 1);
+    FisierAles ales = alege_cu_dialog(&parinte, QStringLiteral("Salvează"),
+                                      dir.filePath(QStringLiteral("propus.csv")), filtre);
+    QCOMPARE(ales.cale, dir.filePath(QStringLiteral("Ofertă Ștefănescu.pdf")));
+    QCOMPARE(ales.filtru, 1);
+    QVERIFY(intrebare.isEmpty());
+
+    // The file with the added extension exists: the dialog asks first.
+    QVERIFY(QFile(ales.cale).open(QIODevice::WriteOnly));
+    raspunde(QStringLiteral("Ofertă Ștefănescu"), 1);
+    ales = alege_cu_dialog(&parinte, QStringLiteral("Salvează"),
+                           dir.filePath(QStringLiteral("propus.csv")), filtre);
+    QCOMPARE(ales.cale, dir.filePath(QStringLiteral("Ofertă Ștefănescu.pdf")));
+    QVERIFY2(intrebare.contains(QStringLiteral("Ofertă Ștefănescu.pdf")), qPrintable(intrebare));
+}
+
+// Under a file size limit (ulimit -f) a save is refused with the reason and
+// the old file stays; the program goes on instead of being killed.
+void DialogSalvareTest::file_size_limit() {
+    Banc b;
+    QTemporaryDir dir;
+    const QString cale = dir.filePath(QStringLiteral("oferta.pdf"));
+    {
+        QFile vechi(cale);
+        QVERIFY(vechi.open(QIODevice::WriteOnly) && vechi.write("vechi") == 5);
+    }
+    rlimit vechi{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &vechi), 0);
+    rlimit mica = vechi;
+    mica.rlim_cur = 8192;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &mica), 0);
+    b.raspuns = {cale, 0};
+    b.aplicatie.actiuni().salveaza_pdf();
+    setrlimit(RLIMIT_FSIZE, &vechi);
+    QCOMPARE(b.erori.size(), 1);
+    QVERIFY2(b.erori[0].contains(QStringLiteral("fișierul este prea mare")),
+             qPrintable(b.erori[0]));
+    QCOMPARE(citeste(cale), QByteArray("vechi"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("oferta.pdf")});
+}
+
+// A session that opens the dialogs and saves nothing leaves the home folder
+// as it found it: no settings of the toolkit's, no state of the dialogs.
+void DialogSalvareTest::home_untouched() {
+    QTemporaryDir acasa;
+    QProcess p;
+    QProcessEnvironment mediu = QProcessEnvironment::systemEnvironment();
+    mediu.insert(QStringLiteral("HOME"), acasa.path());
+    mediu.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    mediu.remove(QStringLiteral("XDG_CACHE_HOME"));
+    mediu.remove(QStringLiteral("XDG_DATA_HOME"));
+    mediu.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    mediu.insert(QStringLiteral("OLMERA_SESIUNE_COPIL"), QStringLiteral("1"));
+    p.setProcessEnvironment(mediu);
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("session_without_save")});
+    QVERIFY(p.waitForFinished(60000));
+    QVERIFY2(p.exitCode() == 0, p.readAllStandardOutput().constData());
+    QCOMPARE(tot(acasa.path()), QStringList{});
+}
+
+void DialogSalvareTest::session_without_save() {
+    if (!qEnvironmentVariableIsSet("OLMERA_SESIUNE_COPIL")) QSKIP("run by home_untouched");
+    Aplicatie aplicatie;
+    aplicatie.fereastra().la_mesaj([](const QString&, const QString&) {});
+    UtilizatorQt utilizator{aplicatie.fereastra()};
+    utilizator.tasteaza(C::vn, "3000");
+    utilizator.tasteaza(C::tbvp, "1000");
+    // The save dialogs, cancelled.
+    inchide_urmatorul_dialog();
+    aplicatie.actiuni().salveaza_pdf();
+    inchide_urmatorul_dialog();
+    aplicatie.actiuni().exporta_csv();
+    // The schedule window and the help.
+    aplicatie.actiuni().arata_grafic();
+    QTest::keyClick(&aplicatie.fereastra(), Qt::Key_F1);
+    QTest::qWait(100);
+    aplicatie.fereastra().close();
+}
+
+// The toolkit's dialogs, as the program shows them: every word Romanian.
+void DialogSalvareTest::no_english() {
+    Banc b;
+    QStringList vazute;
+    const auto vezi = [&](const QStringList& t) { vazute << t; };
+
+    // The save dialog in both views, its folder menu, and the replace question.
+    QTemporaryDir dir;
+    QVERIFY(QFile(dir.filePath(QStringLiteral("oferta.pdf"))).open(QIODevice::WriteOnly));
+    QTimer::singleShot(50, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(d != nullptr);
+        vezi(texte(d));
+        d->setViewMode(QFileDialog::Detail);
+        vezi(texte(d));
+        auto* lista = d->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        QTimer::singleShot(50, [&] {
+            if (QWidget* meniu = QApplication::activePopupWidget()) {
+                vezi(texte(meniu));
+                meniu->close();
+            }
+        });
+        QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(5, 5),
+                               lista->viewport()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(lista->viewport(), &clic);
+        d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("oferta"));
+        QTimer::singleShot(50, [&, d] {
+            auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(m != nullptr);
+            vezi(texte(m));
+            m->button(QMessageBox::No)->click();
+            QTimer::singleShot(0, d, &QDialog::reject);
+        });
+        QTest::keyClick(d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), Qt::Key_Return);
+    });
+    alege_cu_dialog(&b.aplicatie.fereastra(), QStringLiteral("Salvează oferta ca PDF"),
+                    dir.filePath(QStringLiteral("Oferta.pdf")),
+                    {QStringLiteral("Documente PDF (*.pdf)")});
+
+    // A question with Yes and No, and a message with its one button.
+    for (const auto butoane : {QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                               QMessageBox::StandardButtons(QMessageBox::Ok),
+                               QMessageBox::Save | QMessageBox::Open | QMessageBox::Close}) {
+        QMessageBox m(QMessageBox::Question, QStringLiteral("Întrebare"), QStringLiteral("?"),
+                      butoane, &b.aplicatie.fereastra());
+        vezi(texte(&m));
+    }
+
+    // The boxes' edit menu, and the help window with its own menu.
+    auto* caseta = qobject_cast<QLineEdit*>(b.aplicatie.fereastra().widget(C::vn));
+    std::unique_ptr<QMenu> meniu(caseta->createStandardContextMenu());
+    vezi(texte(meniu.get()));
+    QTest::keyClick(&b.aplicatie.fereastra(), Qt::Key_F1);
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() != QStringLiteral("Ajutor")) continue;
+        vezi(texte(w));
+        std::unique_ptr<QMenu> al_ajutorului(
+            w->findChild<QTextBrowser*>()->createStandardContextMenu());
+        vezi(texte(al_ajutorului.get()));
+        QVERIFY(texte(w).contains(QStringLiteral("Închide")));
+    }
+
+    // Printing: the print dialog, the preview with its tool bar, the page set-up.
+    QPrinter imprimanta;
+    QPrintDialog tiparire(&imprimanta, &b.aplicatie.fereastra());
+    tiparire.show();
+    vezi(texte(&tiparire));
+    tiparire.hide();
+    QPrintPreviewDialog previzualizare(&imprimanta, &b.aplicatie.fereastra());
+    previzualizare.show();
+    vezi(texte(&previzualizare));
+    previzualizare.hide();
+    QPageSetupDialog pagina(&imprimanta, &b.aplicatie.fereastra());
+    vezi(texte(&pagina));
+
+    // The walk reached each dialog: the file dialog, its folder menu, the
+    // replace question, the buttons, the edit menu, printing and its preview.
+    for (const char* parte :
+         {"&Salvează", "Dosar &nou", "există deja", "&Da", "&Copiază", "&Tipărește", "Mărește"}) {
+        const QString p = QString::fromUtf8(parte);
+        QVERIFY2(std::any_of(vazute.begin(), vazute.end(),
+                             [&](const QString& t) { return t.contains(p); }),
+                 parte);
+    }
+    const QStringList engleza = in_engleza(vazute);
+    QVERIFY2(engleza.isEmpty(), qPrintable(engleza.join(QStringLiteral(" | "))));
+}
+
+}  // namespace olmera
+
+QTEST_MAIN(olmera::DialogSalvareTest)
+#include "dialog_salvare_test.moc"
