@@ -25,6 +25,7 @@
 #include "core/acordare.hpp"
 #include "document/cifre.hpp"
 #include "ui/aplicatie.hpp"
+#include "ui/asezare_alaturata.hpp"
 #include "ui/diagrama.hpp"
 #include "ui/dialog_salvare.hpp"
 #include "ui/model_comparatie.hpp"
@@ -98,6 +99,8 @@ class FereastraGraficTest : public QObject {
     void context_menu();
     void beside_without_focus();
     void remembers_place();
+    void placement_data();
+    void placement();
     void pick_duration_data();
     void pick_duration();
     void comparison_every_step();
@@ -230,6 +233,38 @@ void FereastraGraficTest::remembers_place() {
     b.grafic().close();
     b.aplicatie.actiuni().arata_grafic();
     QCOMPARE(b.grafic().geometry(), mutat);
+}
+
+void FereastraGraficTest::placement_data() {
+    QTest::addColumn<QRect>("principala");  // the main window's frame
+    QTest::addColumn<QRect>("ecran");       // the screen's available area
+    QTest::addColumn<QRect>("asteptat");
+    // Frames 2 px wide, as the test's screen draws them.
+    QTest::newRow("room on the right")
+        << QRect(0, 0, 852, 525) << QRect(0, 0, 1920, 1080) << QRect(854, 2, 800, 640);
+    QTest::newRow("right, narrowed")
+        << QRect(0, 0, 852, 525) << QRect(0, 0, 1280, 800) << QRect(854, 2, 424, 640);
+    QTest::newRow("right, lifted to stay on screen")
+        << QRect(0, 300, 852, 525) << QRect(0, 0, 1280, 800) << QRect(854, 158, 424, 640);
+    QTest::newRow("below, no room on the right")
+        << QRect(400, 0, 852, 525) << QRect(0, 0, 1280, 1024) << QRect(402, 527, 800, 495);
+    QTest::newRow("below, level with the main window")
+        << QRect(700, 0, 852, 525) << QRect(0, 0, 1600, 1200) << QRect(702, 527, 800, 640);
+    QTest::newRow("second screen")
+        << QRect(1920, 0, 852, 525) << QRect(1920, 0, 1920, 1080) << QRect(2774, 2, 800, 640);
+    QTest::newRow("no room anywhere: the larger side, at the least size")
+        << QRect(0, 0, 852, 525) << QRect(0, 0, 1024, 768) << QRect(2, 527, 800, 240);
+}
+
+// Beside the main window and never over it, on the screen where it can be.
+void FereastraGraficTest::placement() {
+    QFETCH(QRect, principala);
+    QFETCH(QRect, ecran);
+    QFETCH(QRect, asteptat);
+    const QMargins rama(2, 2, 2, 2);
+    const QRect loc = loc_alaturat(principala, QSize(800, 640), ecran, rama);
+    QCOMPARE(loc, asteptat);
+    QVERIFY(!principala.intersects(loc.marginsAdded(rama)));
 }
 
 void FereastraGraficTest::pick_duration_data() {
