@@ -109,7 +109,10 @@ void Diagrama::paintEvent(QPaintEvent*) {
     p.setPen(cerneala);
     p.drawLine(zona.bottomLeft(), zona.bottomRight());
     const double pas_x = std::max(1.0, pas_rotund(x_max - x_min, std::max(1, zona.width() / 60)));
-    for (double x = std::ceil(x_min / pas_x) * pas_x; x <= x_max + 1e-9; x += pas_x) {
+    const auto primul = static_cast<long>(std::ceil(x_min / pas_x));
+    const auto ultimul = static_cast<long>(std::floor(x_max / pas_x + 1e-9));
+    for (long k = primul; k <= ultimul; ++k) {
+        const double x = static_cast<double>(k) * pas_x;
         const int xi = static_cast<int>(std::lround(px(x)));
         p.drawLine(xi, zona.bottom(), xi, zona.bottom() + 3);
         p.drawText(QRect(xi - 30, zona.bottom() + 4, 60, linie), Qt::AlignHCenter | Qt::AlignTop,
