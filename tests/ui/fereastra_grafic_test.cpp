@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <cmath>
@@ -42,13 +44,14 @@ struct Banc {
     Aplicatie aplicatie;
     UtilizatorQt utilizator{aplicatie.fereastra()};
     QStringList propuse;  // the names the save dialogs proposed
+    QString raspuns;      // the path the dialog answers; empty: cancelled
     int previzualizari = 0;
 
     Banc() {
         auto& a = aplicatie.actiuni();
         a.la_alegere_fisier([this](const QString&, const QString& propus, const QStringList&) {
             propuse << propus;
-            return FisierAles{};  // cancelled: nothing is written
+            return FisierAles{raspuns, 0};
         });
         a.la_eroare([](const QString&, const QString&) {});
         a.la_previzualizare([this](const QTextDocument&) { ++previzualizari; });
@@ -95,6 +98,7 @@ class FereastraGraficTest : public QObject {
   private slots:
     void menu_bar();
     void keys_reach_actions();
+    void workbook_saved();
     void close_keys();
     void context_menu();
     void beside_without_focus();
@@ -161,6 +165,21 @@ void FereastraGraficTest::keys_reach_actions() {
     for (QWidget* w : QApplication::topLevelWidgets())
         ajutor = ajutor || (w->objectName() == QStringLiteral("Ajutor") && w->isVisible());
     QVERIFY(ajutor);
+}
+
+// The workbook item writes the workbook, its extension added to a bare name.
+void FereastraGraficTest::workbook_saved() {
+    Banc b;
+    b.exemplu();
+    QTemporaryDir dir;
+    b.raspuns = dir.filePath(QStringLiteral("Ofertă Ștefănescu"));
+    for (QAction* a : meniu(b.grafic().bara_meniu(), QStringLiteral("&Fișier"))->actions())
+        if (a->text().contains(QStringLiteral("foaie de calcul"))) a->trigger();
+    QFile f(b.raspuns + QStringLiteral(".xlsx"));
+    QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
+    const QByteArray octeti = f.readAll();
+    QVERIFY(octeti.startsWith("PK\x03\x04"));  // a zip, as every .xlsx is
+    QVERIFY(octeti.contains("xl/worksheets/sheet1.xml"));
 }
 
 // Escape and Ctrl+W close the schedule window and leave the program; Ctrl+Q quits.
