@@ -1,7 +1,9 @@
 #include "ui/diagrama.hpp"
 
 #include <QPainter>
-#include <QPainterPath>
+#include <QPolygonF>
+#include <QStaticText>
+#include <QTransform>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -47,6 +49,26 @@ void Diagrama::arata(std::vector<Curba> curbe, std::optional<double> x_marcat,
     x_marcat_ = x_marcat;
     unitate_x_ = unitate_x;
     update();
+}
+
+// Laying text out cost more than the rest of the chart together: each label
+// is laid out once and kept, ready to draw.
+void Diagrama::scrie(QPainter& p, const QString& text, const QRect& loc, Qt::Alignment aliniere) {
+    auto gasit = texte_.find(text);
+    if (gasit == texte_.end()) {
+        if (texte_.size() > 256) texte_.clear();  // labels of long-gone scales
+        QStaticText nou(text);
+        nou.setTextFormat(Qt::PlainText);
+        nou.prepare(QTransform(), font());
+        gasit = texte_.insert(text, nou);
+    }
+    const QSizeF marime = gasit->size();
+    double x = loc.left();
+    if (aliniere & Qt::AlignRight) x = loc.right() + 1 - marime.width();
+    if (aliniere & Qt::AlignHCenter) x = loc.left() + (loc.width() - marime.width()) / 2;
+    double y = loc.top();
+    if (aliniere & Qt::AlignVCenter) y = loc.top() + (loc.height() - marime.height()) / 2;
+    p.drawStaticText(QPointF(x, y), *gasit);
 }
 
 void Diagrama::paintEvent(QPaintEvent*) {
@@ -98,11 +120,11 @@ void Diagrama::paintEvent(QPaintEvent*) {
         const int y = static_cast<int>(std::lround(py(0, pas[0] * k)));
         const QRect stanga(0, y - linie / 2, latime_scala - 4, linie);
         p.setPen(curbe_[0].culoare);
-        p.drawText(stanga, Qt::AlignRight | Qt::AlignVCenter, eticheta_suma(pas[0] * k));
+        scrie(p, eticheta_suma(pas[0] * k), stanga, Qt::AlignRight | Qt::AlignVCenter);
         if (n > 1) {
             const QRect dreapta(zona.right() + 4, y - linie / 2, latime_scala - 4, linie);
             p.setPen(curbe_[1].culoare);
-            p.drawText(dreapta, Qt::AlignLeft | Qt::AlignVCenter, eticheta_suma(pas[1] * k));
+            scrie(p, eticheta_suma(pas[1] * k), dreapta, Qt::AlignLeft | Qt::AlignVCenter);
         }
     }
     // The x axis: a label about every 60 pixels, on round steps of months.
@@ -115,8 +137,8 @@ void Diagrama::paintEvent(QPaintEvent*) {
         const double x = static_cast<double>(k) * pas_x;
         const int xi = static_cast<int>(std::lround(px(x)));
         p.drawLine(xi, zona.bottom(), xi, zona.bottom() + 3);
-        p.drawText(QRect(xi - 30, zona.bottom() + 4, 60, linie), Qt::AlignHCenter | Qt::AlignTop,
-                   qs(format_numar(x, "0")));
+        scrie(p, qs(format_numar(x, "0")), QRect(xi - 30, zona.bottom() + 4, 60, linie),
+              Qt::AlignHCenter | Qt::AlignTop);
     }
 
     // The marked x, under the curves.
@@ -132,12 +154,12 @@ void Diagrama::paintEvent(QPaintEvent*) {
     for (std::size_t i = 0; i < n; ++i) {
         const Curba& c = curbe_[i];
         if (c.puncte.empty()) continue;
-        QPainterPath drum(QPointF(px(c.puncte.front().x()), py(i, c.puncte.front().y())));
-        for (std::size_t k = 1; k < c.puncte.size(); ++k)
-            drum.lineTo(px(c.puncte[k].x()), py(i, c.puncte[k].y()));
+        QPolygonF linie_curbei;
+        linie_curbei.reserve(static_cast<qsizetype>(c.puncte.size()));
+        for (const QPointF& q : c.puncte) linie_curbei << QPointF(px(q.x()), py(i, q.y()));
         p.setPen(QPen(c.culoare, 2));
         p.setBrush(Qt::NoBrush);
-        p.drawPath(drum);
+        p.drawPolyline(linie_curbei);
         if (x_marcat_)
             for (const QPointF& q : c.puncte)
                 if (q.x() == *x_marcat_) {
@@ -149,13 +171,14 @@ void Diagrama::paintEvent(QPaintEvent*) {
         p.drawLine(legenda_x, linie / 2 + 3, legenda_x + 18, linie / 2 + 3);
         p.setPen(cerneala);
         const QString nume = c.nume;
-        p.drawText(QPoint(legenda_x + 24, linie), nume);
+        scrie(p, nume, QRect(legenda_x + 24, 0, fm.horizontalAdvance(nume) + 4, linie + 6),
+              Qt::AlignLeft | Qt::AlignVCenter);
         legenda_x += 24 + fm.horizontalAdvance(nume) + 24;
     }
     if (!unitate_x_.isEmpty()) {
         p.setPen(cerneala);
-        p.drawText(QRect(zona.left(), 0, zona.width(), linie + 6),
-                   Qt::AlignRight | Qt::AlignVCenter, unitate_x_);
+        scrie(p, unitate_x_, QRect(zona.left(), 0, zona.width(), linie + 6),
+              Qt::AlignRight | Qt::AlignVCenter);
     }
 }
 

@@ -5,11 +5,15 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QPointF>
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 #include <optional>
 #include <vector>
+
+class QPainter;
 
 namespace olmera {
 
@@ -38,7 +42,10 @@ class Diagrama : public QWidget {
     void paintEvent(QPaintEvent* e) override;
 
   private:
+    void scrie(QPainter& p, const QString& text, const QRect& loc, Qt::Alignment aliniere);
+
     std::vector<Curba> curbe_;
+    QHash<QString, QStaticText> texte_;  // the labels, laid out
     std::optional<double> x_marcat_;
     QString unitate_x_;
 };

@@ -372,10 +372,17 @@ void FereastraGraficTest::charts() {
     QCOMPARE(d->x_marcat(), std::optional<double>(12));
     QCOMPARE(d->curbe()[0].puncte.size(), std::size_t{10});
     QCOMPARE(qs(text_suma(d->curbe()[0].puncte[1].y())), qs(b.f().text(C::tbratakelm)));
-    // Painted without a fault at the window's size.
+    // Each curve drawn in its own colour, as its legend says: somewhere in the
+    // plot, to the right of the legend's samples, a run of that colour.
     QImage imagine(d->size(), QImage::Format_ARGB32);
     d->render(&imagine);
-    QVERIFY(imagine.pixelColor(imagine.width() / 2, imagine.height() / 2).isValid());
+    for (const auto& curba : d->curbe()) {
+        int pixeli = 0;
+        for (int y = imagine.height() / 4; y < imagine.height(); ++y)
+            for (int x = 0; x < imagine.width(); ++x)
+                pixeli += imagine.pixelColor(x, y) == curba.culoare ? 1 : 0;
+        QVERIFY2(pixeli > 100, qPrintable(curba.nume + QStringLiteral(": %1 pixels").arg(pixeli)));
+    }
 }
 
 void FereastraGraficTest::not_grantable_data() {
