@@ -74,6 +74,18 @@ void BM_fereastra_grafic(benchmark::State& st) {
     st.SetLabel(std::to_string(tabel->model()->rowCount()) + " rows");
 }
 
+// The comparison's chart alone, repainted with the same figures.
+void BM_diagrama(benchmark::State& st) {
+    olmera::Aplicatie a;
+    pregateste(a);
+    auto& grafic = *a.actiuni().fereastra_grafic();
+    a.actiuni().arata_grafic();
+    grafic.file()->setCurrentIndex(1);
+    olmera::Diagrama* d = grafic.diagrama_comparatie();
+    QImage curbe(d->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : st) d->render(&curbe);
+}
+
 void BM_pdf_60_luni(benchmark::State& st) {
     olmera::Intrari in;
     in.venit = 3000;
@@ -94,6 +106,7 @@ void BM_pdf_60_luni(benchmark::State& st) {
 
 BENCHMARK(BM_tasta_in_tbvp)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_fereastra_grafic)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_diagrama)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_pdf_60_luni)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

@@ -84,6 +84,13 @@ struct Banc {
     }
 };
 
+// Antialiased lines blend their colour into the background at their edges.
+bool aproape(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+               std::abs(a.blue() - b.blue()) <
+           60;
+}
+
 QMenu* meniu(QMenuBar* bara, const QString& titlu) {
     for (QAction* a : bara->actions())
         if (a->text() == titlu) return a->menu();
@@ -380,8 +387,9 @@ void FereastraGraficTest::charts() {
         int pixeli = 0;
         for (int y = imagine.height() / 4; y < imagine.height(); ++y)
             for (int x = 0; x < imagine.width(); ++x)
-                pixeli += imagine.pixelColor(x, y) == curba.culoare ? 1 : 0;
-        QVERIFY2(pixeli > 100, qPrintable(curba.nume + QStringLiteral(": %1 pixels").arg(pixeli)));
+                pixeli += aproape(imagine.pixelColor(x, y), curba.culoare) ? 1 : 0;
+        // Well more than the marker's dot holds: the curve across the plot.
+        QVERIFY2(pixeli > 150, qPrintable(curba.nume + QStringLiteral(": %1 pixels").arg(pixeli)));
     }
 }
 
