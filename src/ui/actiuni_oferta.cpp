@@ -22,6 +22,7 @@
 #include "numeric/conversii.hpp"
 #include "ui/actiuni.hpp"
 #include "ui/fereastra_grafic.hpp"
+#include "ui/font_real.hpp"
 #include "ui/form1.hpp"
 #include "ui/imprimare.hpp"
 #include "ui/salvare.hpp"
@@ -165,6 +166,8 @@ void ActiuniOferta::salveaza(const QString& titlu, const QStringList& filtre,
     if (!valida_) return;
     // The window the agent saved from shows the notice.
     QWidget* de_unde = QApplication::activeWindow();
+    ascunde_anuntul(&fereastra_);
+    if (de_unde != nullptr) ascunde_anuntul(de_unde);
     const FisierAles ales = alege(titlu, filtre);
     if (ales.cale.isEmpty()) return;
     if (const auto eroare =
@@ -184,6 +187,12 @@ void ActiuniOferta::salveaza(const QString& titlu, const QString& /*extensie*/,
 
 void ActiuniOferta::salveaza_pdf() {
     if (!valida_) return;
+    if (!font_real_pentru_foaie()) {
+        arata_eroare_(QStringLiteral("Salvează oferta ca PDF"),
+                      QStringLiteral("Oferta nu poate fi salvată ca PDF: nu este instalat niciun "
+                                     "font cu care să fie scrisă (pachetul fonts-liberation)."));
+        return;
+    }
     const auto doc =
         document_oferta(simulator_.oferta(), simulator_.produs(), QDate::currentDate());
     salveaza(QStringLiteral("Salvează oferta ca PDF"), QStringLiteral("pdf"),

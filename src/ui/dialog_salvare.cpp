@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTimer>
+#include <QToolTip>
 
 #include "core/oferta.hpp"
 #include "document/cifre.hpp"
@@ -26,9 +28,11 @@ bool e_dosar(const QString& cale) {
 }
 
 QSettings setari() {
-    // IniFormat: ~/.config/olmera/olmera.conf, whatever the default format.
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("olmera"),
-                     QStringLiteral("olmera"));
+    // Named by path: the native format's user path is taken from the toolkit
+    // (fara_starea_dialogurilor), and the INI format would name it ".ini".
+    return QSettings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                         QStringLiteral("/olmera/olmera.conf"),
+                     QSettings::IniFormat);
 }
 
 }  // namespace
@@ -124,6 +128,8 @@ void anunta_salvarea(QWidget* fereastra, const QString& cale) {
         aviz = new QLabel(fereastra, Qt::ToolTip);
         aviz->setObjectName(QStringLiteral("aviz_salvare"));
         aviz->setMargin(8);
+        aviz->setFrameStyle(QFrame::Box | QFrame::Plain);
+        aviz->setPalette(QToolTip::palette());
         aviz->setAutoFillBackground(true);
         auto* ascunde = new QTimer(aviz);
         ascunde->setObjectName(QStringLiteral("ascunde"));
@@ -137,6 +143,12 @@ void anunta_salvarea(QWidget* fereastra, const QString& cale) {
     aviz->move(r.left() + (r.width() - aviz->width()) / 2, r.bottom() - aviz->height() - 16);
     aviz->show();
     aviz->findChild<QTimer*>(QStringLiteral("ascunde"))->start(6000);
+}
+
+void ascunde_anuntul(QWidget* fereastra) {
+    if (auto* aviz = fereastra->findChild<QLabel*>(QStringLiteral("aviz_salvare"),
+                                                   Qt::FindDirectChildrenOnly))
+        aviz->hide();
 }
 
 }  // namespace olmera

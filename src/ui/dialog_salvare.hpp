@@ -38,7 +38,8 @@ QString dosar_acasa();
 // it, or "Documents"), else home.
 QString dosar_de_pornire(const QString& ultimul);
 
-// The program's own settings file, ~/.config/olmera/olmera.conf.
+// The folder last saved to, in the program's own settings file,
+// ~/.config/olmera/olmera.conf.
 QString ultimul_dosar();
 void tine_minte_dosarul(const QString& dosar);
 
@@ -55,5 +56,7 @@ FisierAles alege_cu_dialog(QWidget* parinte, const QString& titlu, const QString
 // A short notice at the bottom of `fereastra` that says where the file went;
 // it goes away by itself and takes no focus.
 void anunta_salvarea(QWidget* fereastra, const QString& cale);
+// Takes the notice away (a new save begins: it would cover the dialog).
+void ascunde_anuntul(QWidget* fereastra);
 
 }  // namespace olmera

@@ -215,7 +215,7 @@ std::optional<QString> salveaza_sigur(const QString& cale,
             return (QStringLiteral("legătura simbolică duce la un fișier care nu există"));
     }
     if (exista) {
-        if (const auto r = tip_refuzat(st.st_mode)) return r;
+        if (auto r = tip_refuzat(st.st_mode)) return r;
         if (S_ISCHR(st.st_mode)) return scrie_in_loc(nume, scrie);
         // The folder would let a rename replace it, but the owner said no.
         if (::faccessat(AT_FDCWD, nume.constData(), W_OK, AT_EACCESS) != 0)

@@ -3,6 +3,7 @@
 // size limit, and a session that writes nothing the agent did not save.
 #include "ui/dialog_salvare.hpp"
 
+#include <pwd.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -24,6 +25,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -81,9 +83,11 @@ QStringList tot(const QString& dosar) {
 }
 
 // Closes the dialog that opens next with Escape, once it shows.
+int dialoguri_inchise = 0;
 void inchide_urmatorul_dialog() {
     QTimer::singleShot(50, [] {
         if (QWidget* d = QApplication::activeModalWidget()) {
+            ++dialoguri_inchise;
             QTest::keyClick(d, Qt::Key_Escape);
         } else {
             inchide_urmatorul_dialog();
@@ -138,13 +142,18 @@ class DialogSalvareTest : public QObject {
     void proposed_name();
     void start_folder_data();
     void start_folder();
+    void home_unset_data();
+    void home_unset();
     void remembered_and_announced();
     void real_dialog();
     void file_size_limit();
     void home_untouched();
     void no_english();
+    void pdf_without_fonts();
     // Run by home_untouched in a child process with an empty HOME.
     void session_without_save();
+    // Run by pdf_without_fonts in a child process that sees no font.
+    void save_without_fonts();
 };
 
 void DialogSalvareTest::initTestCase() {
@@ -238,6 +247,29 @@ void DialogSalvareTest::start_folder() {
     QCOMPARE(dosar, QDir::cleanPath(acasa.filePath(asteptat)));
 }
 
+void DialogSalvareTest::home_unset_data() {
+    QTest::addColumn<bool>("gol");  // HOME set but empty, else unset
+    QTest::newRow("unset") << false;
+    QTest::newRow("empty") << true;
+}
+
+// Without HOME the account's home folder is used, never a path made from
+// the empty variable ("//Documents").
+void DialogSalvareTest::home_unset() {
+    QFETCH(bool, gol);
+    const QByteArray vechi = qgetenv("HOME");
+    gol ? qputenv("HOME", QByteArray()) : qunsetenv("HOME");
+    const QString acasa = dosar_acasa();
+    const QString dosar = dosar_de_pornire(QString());
+    qputenv("HOME", vechi);
+    const passwd* cont = ::getpwuid(::getuid());
+    QVERIFY(cont != nullptr);
+    const QString din_cont = QDir::cleanPath(QFile::decodeName(cont->pw_dir));
+    QCOMPARE(acasa, QFileInfo(din_cont).isDir() ? din_cont : QDir::rootPath());
+    QVERIFY2(QFileInfo(dosar).isDir() && dosar.startsWith(acasa) && !dosar.startsWith("//"),
+             qPrintable(dosar));
+}
+
 // After a save: the next dialog opens where the agent saved, and a notice
 // in the window says where the file went.
 void DialogSalvareTest::remembered_and_announced() {
@@ -253,8 +285,15 @@ void DialogSalvareTest::remembered_and_announced() {
     QVERIFY(QApplication::focusWidget() == nullptr ||
             QApplication::focusWidget()->window() == &b.aplicatie.fereastra());
 
+    // Kept in the program's own settings file.
+    QSettings setari(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                         QStringLiteral("/olmera/olmera.conf"),
+                     QSettings::IniFormat);
+    QCOMPARE(setari.value(QStringLiteral("salvare/ultimul_dosar")).toString(), dir.path());
+
     b.raspuns = {};
     b.aplicatie.actiuni().exporta_csv();
+    QVERIFY(!aviz->isVisible());  // the next save's dialog is not covered
     QCOMPARE(QFileInfo(b.propus).absolutePath(), dir.path());
     QVERIFY(QFileInfo(b.propus).fileName().endsWith(QStringLiteral("RON_12luni.csv")));
     // A remembered folder that is gone is not proposed.
@@ -356,16 +395,57 @@ void DialogSalvareTest::session_without_save() {
     UtilizatorQt utilizator{aplicatie.fereastra()};
     utilizator.tasteaza(C::vn, "3000");
     utilizator.tasteaza(C::tbvp, "1000");
+    utilizator.scrie(C::tbdurcred, "12");
     // The save dialogs, cancelled.
     inchide_urmatorul_dialog();
     aplicatie.actiuni().salveaza_pdf();
     inchide_urmatorul_dialog();
     aplicatie.actiuni().exporta_csv();
+    // The print preview, closed.
+    inchide_urmatorul_dialog();
+    aplicatie.actiuni().tipareste();
     // The schedule window and the help.
     aplicatie.actiuni().arata_grafic();
     QTest::keyClick(&aplicatie.fereastra(), Qt::Key_F1);
     QTest::qWait(100);
+    QCOMPARE(dialoguri_inchise, 3);  // both save dialogs and the preview were shown
     aplicatie.fereastra().close();
+}
+
+// With no font installed the PDF would hold boxes instead of letters: the
+// save is refused, saying why, and no file is written.
+void DialogSalvareTest::pdf_without_fonts() {
+    QTemporaryDir dir;
+    QFile conf(dir.filePath(QStringLiteral("fonts.conf")));
+    QVERIFY(conf.open(QIODevice::WriteOnly));
+    // A font configuration with no font folder (its cache in the test's folder).
+    conf.write(QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig><cachedir>%1</cachedir>"
+                              "</fontconfig>\n")
+                   .arg(dir.filePath(QStringLiteral("cache")))
+                   .toUtf8());
+    conf.close();
+    QProcess p;
+    QProcessEnvironment mediu = QProcessEnvironment::systemEnvironment();
+    mediu.insert(QStringLiteral("FONTCONFIG_FILE"), conf.fileName());
+    mediu.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    mediu.insert(QStringLiteral("OLMERA_SESIUNE_COPIL"), dir.path());
+    p.setProcessEnvironment(mediu);
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("save_without_fonts")});
+    QVERIFY(p.waitForFinished(60000));
+    QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0,
+             p.readAllStandardOutput().constData());
+}
+
+void DialogSalvareTest::save_without_fonts() {
+    if (!qEnvironmentVariableIsSet("OLMERA_SESIUNE_COPIL")) QSKIP("run by pdf_without_fonts");
+    Banc b;
+    const QString cale =
+        QDir(qEnvironmentVariable("OLMERA_SESIUNE_COPIL")).filePath(QStringLiteral("oferta.pdf"));
+    b.raspuns = {cale, 0};
+    b.aplicatie.actiuni().salveaza_pdf();
+    QCOMPARE(b.erori.size(), 1);
+    QVERIFY2(b.erori[0].contains(QStringLiteral("niciun font")), qPrintable(b.erori[0]));
+    QVERIFY(!QFile::exists(cale));
 }
 
 // The toolkit's dialogs, as the program shows them: every word Romanian.
