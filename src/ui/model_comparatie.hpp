@@ -19,13 +19,9 @@ class ModelComparatie : public ModelTabel {
   public:
     using ModelTabel::ModelTabel;
 
-    static constexpr std::array<std::string_view, 7> coloane = {"Durata (luni)",
-                                                                "Rata lunară",
-                                                                "Cost total",
-                                                                "Total de plată",
-                                                                "DAE",
-                                                                "Acceptat",
-                                                                "Valoare maximă bunuri"};
+    static constexpr std::array<std::string_view, 7> coloane = {
+        "Durata (luni)", "Rata lunară", "Cost total",           "Total de plată",
+        "DAE",           "Acceptat",    "Valoare maximă bunuri"};
 
     void arata(std::vector<VariantaDurata> variante);
     // The duration of a row, to be picked.
