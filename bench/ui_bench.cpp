@@ -1,6 +1,7 @@
 // The real window: one keystroke from Qt's key events to every text updated
 // (not painted), with the schedule window closed; the schedule window's two
-// tabs brought up to date and repainted after a keystroke; the offer's PDF.
+// tabs brought up to date and repainted, table and chart, after a keystroke;
+// the offer's PDF.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 
 #include "core/calcul.hpp"
 #include "ui/aplicatie.hpp"
+#include "ui/diagrama.hpp"
 #include "ui/fereastra_grafic.hpp"
 #include "ui/imprimare.hpp"
 
@@ -46,8 +48,9 @@ void BM_tasta_in_tbvp(benchmark::State& st) {
 }
 
 // A new offer reaches the open schedule window: the visible tab's model is
-// brought up to date and its visible rows painted (into an image: offscreen no screen
-// shows the window). Tab 0 is the schedule, 1 the comparison.
+// brought up to date and its visible rows and its chart painted (into images:
+// offscreen no screen shows the window). Tab 0 is the schedule, 1 the
+// comparison, every step 6…60 with its acceptance and largest value of goods.
 void BM_fereastra_grafic(benchmark::State& st) {
     olmera::Aplicatie a;
     pregateste(a);
@@ -58,13 +61,29 @@ void BM_fereastra_grafic(benchmark::State& st) {
     a.actiuni().arata_grafic();
     grafic.file()->setCurrentIndex(static_cast<int>(st.range(0)));
     QTableView* tabel = st.range(0) == 0 ? grafic.tabel_grafic() : grafic.tabel_comparatie();
-    // The rows are painted into an image as the screen's backing store would hold them.
+    olmera::Diagrama* diagrama =
+        st.range(0) == 0 ? grafic.diagrama_grafic() : grafic.diagrama_comparatie();
+    // Painted into images as the screen's backing store would hold them.
     QImage ecran(tabel->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    QImage curbe(diagrama->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : st) {
         grafic.oferta_noua();
         tabel->viewport()->render(&ecran);
+        diagrama->render(&curbe);
     }
     st.SetLabel(std::to_string(tabel->model()->rowCount()) + " rows");
+}
+
+// The comparison's chart alone, repainted with the same figures.
+void BM_diagrama(benchmark::State& st) {
+    olmera::Aplicatie a;
+    pregateste(a);
+    auto& grafic = *a.actiuni().fereastra_grafic();
+    a.actiuni().arata_grafic();
+    grafic.file()->setCurrentIndex(1);
+    olmera::Diagrama* d = grafic.diagrama_comparatie();
+    QImage curbe(d->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : st) d->render(&curbe);
 }
 
 void BM_pdf_60_luni(benchmark::State& st) {
@@ -87,6 +106,7 @@ void BM_pdf_60_luni(benchmark::State& st) {
 
 BENCHMARK(BM_tasta_in_tbvp)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_fereastra_grafic)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_diagrama)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_pdf_60_luni)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

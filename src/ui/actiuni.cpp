@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QKeySequence>
+#include <QList>
+#include <QVariant>
 #include <QWidget>
 
 #include "ui/form1.hpp"
@@ -15,16 +17,23 @@ ActiuniFereastra::ActiuniFereastra(QWidget* fereastra) : fereastra_(fereastra) {
 
 ActiuniFereastra::~ActiuniFereastra() = default;
 
-QAction* ActiuniFereastra::actiune(Comanda c) {
+QAction* actiune_din_tabel(Comanda c, QWidget* fereastra, std::string_view text) {
     const Scurtatura& s = scurtatura(c);
-    const QString nume = qs(s.descriere);
-    for (QAction* a : fereastra_->actions())
-        if (a->text() == nume) return a;
-    auto* a = new QAction(nume, fereastra_);
-    if (!s.taste.empty()) a->setShortcut(QKeySequence(qs(s.taste)));
+    auto* a = new QAction(qs(text.empty() ? s.descriere : text), fereastra);
+    QList<QKeySequence> taste;
+    for (std::string_view t : {s.taste, s.alta_tasta})
+        if (!t.empty()) taste << QKeySequence(qs(t));
+    a->setShortcuts(taste);
     a->setShortcutContext(Qt::WindowShortcut);
-    fereastra_->addAction(a);
+    a->setData(static_cast<int>(c));
+    fereastra->addAction(a);
     return a;
+}
+
+QAction* ActiuniFereastra::actiune(Comanda c) {
+    for (QAction* a : fereastra_->actions())
+        if (a->data() == QVariant(static_cast<int>(c))) return a;
+    return actiune_din_tabel(c, fereastra_);
 }
 
 void ActiuniFereastra::arata_ajutorul() {

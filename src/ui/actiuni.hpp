@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <memory>
+#include <string_view>
 
 #include "ui/ajutor.hpp"
 #include "ui/scurtaturi.hpp"
@@ -12,6 +13,11 @@ class QAction;
 class QWidget;
 
 namespace olmera {
+
+// A new action for command `c`, with its keys from the table of shortcuts,
+// installed on `fereastra` (its keys work while that window is active).
+// `text`: what the item says; the table's description when empty.
+QAction* actiune_din_tabel(Comanda c, QWidget* fereastra, std::string_view text = {});
 
 class ActiuniFereastra : public QObject {
     Q_OBJECT

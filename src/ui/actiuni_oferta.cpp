@@ -7,14 +7,19 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTextDocument>
 #include <utility>
 
+#include "core/acordare.hpp"
 #include "core/simulator.hpp"
 #include "document/cifre.hpp"
 #include "document/grafic_text.hpp"
+#include "document/xlsx.hpp"
+#include "numeric/conversii.hpp"
 #include "ui/actiuni.hpp"
 #include "ui/fereastra_grafic.hpp"
 #include "ui/font_real.hpp"
@@ -38,6 +43,7 @@ ActiuniOferta::ActiuniOferta(Form1& fereastra, const Simulator& simulator,
     pdf_ = actiune(Comanda::salveaza_pdf, &ActiuniOferta::salveaza_pdf);
     copiere_ = actiune(Comanda::copiaza_oferta, &ActiuniOferta::copiaza_oferta);
     csv_ = actiune(Comanda::exporta_csv, &ActiuniOferta::exporta_csv);
+    xlsx_ = actiune(Comanda::exporta_xlsx, &ActiuniOferta::exporta_xlsx);
     // The window's own keys close the menu.
     meniu_->addSeparator();
     meniu_->addAction(actiuni_.actiune(Comanda::ajutor));
@@ -50,6 +56,8 @@ ActiuniOferta::ActiuniOferta(Form1& fereastra, const Simulator& simulator,
     fereastra_.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&fereastra_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& unde) { meniu_->popup(fereastra_.mapToGlobal(unde)); });
+    meniuri_grafic();
+    connect(fereastra_grafic_, &FereastraGrafic::durata_aleasa, this, &ActiuniOferta::scrie_durata);
 
     alege_fisier_ = [this](const QString& titlu, const QString& propus, const QStringList& filtre) {
         // The toolkit's dialog asks before it replaces a file.
@@ -70,14 +78,53 @@ QAction* ActiuniOferta::actiune(Comanda c, void (ActiuniOferta::*f)()) {
     return a;
 }
 
+void ActiuniOferta::meniuri_grafic() {
+    QMenuBar* bara = fereastra_grafic_->bara_meniu();
+    QMenu* fisier = bara->addMenu(QStringLiteral("&Fișier"));
+    fisier->setToolTipsVisible(true);
+    for (auto [c, a] :
+         {std::pair{Comanda::previzualizare, tiparire_}, std::pair{Comanda::salveaza_pdf, pdf_},
+          std::pair{Comanda::exporta_csv, csv_}, std::pair{Comanda::exporta_xlsx, xlsx_}})
+        fisier->addAction(in_meniu_grafic(c, a));
+    fisier->addSeparator();
+    fisier->addAction(in_meniu_grafic(Comanda::copiaza_oferta, copiere_));
+    fisier->addSeparator();
+    QAction* inchide = actiune_din_tabel(Comanda::inchide_grafic, fereastra_grafic_,
+                                         scurtatura(Comanda::inchide_grafic).meniu);
+    connect(inchide, &QAction::triggered, fereastra_grafic_, &QWidget::close);
+    fisier->addAction(inchide);
+    QMenu* ajutor = bara->addMenu(QStringLiteral("&Ajutor"));
+    ajutor->addAction(in_meniu_grafic(Comanda::ajutor, actiuni_.actiune(Comanda::ajutor)));
+    // Ctrl+Q quits from here too, as from the main window; no menu item of its own.
+    in_meniu_grafic(Comanda::inchide, actiuni_.actiune(Comanda::inchide));
+
+    fereastra_grafic_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(fereastra_grafic_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& unde) { meniu_->popup(fereastra_grafic_->mapToGlobal(unde)); });
+}
+
+QAction* ActiuniOferta::in_meniu_grafic(Comanda c, QAction* actiune) {
+    QAction* a = actiune_din_tabel(c, fereastra_grafic_, scurtatura(c).meniu);
+    connect(a, &QAction::triggered, actiune, &QAction::trigger);
+    const auto urmeaza = [a, actiune] {
+        a->setEnabled(actiune->isEnabled());
+        a->setStatusTip(actiune->statusTip());
+        a->setToolTip(actiune->toolTip());
+    };
+    connect(actiune, &QAction::changed, a, urmeaza);
+    urmeaza();
+    return a;
+}
+
 void ActiuniOferta::oferta_noua(const Oferta& o) {
-    const bool valida = !o.date_invalide;
-    const QString motiv = valida ? QString() : qs("Oferta nu este valabilă: " + motiv_invalid(o));
-    // The cycle runs on every keystroke: the actions change only with the offer's validity.
+    const auto neacordare = motiv_neacordare(o, simulator_.produs());
+    const bool valida = !neacordare;
+    const QString motiv = valida ? QString() : qs(*neacordare);
+    // The cycle runs on every keystroke: the actions change only with the rule's answer.
     if (valida != valida_ || motiv != motiv_) {
         valida_ = valida;
         motiv_ = motiv;
-        for (QAction* a : {tiparire_, pdf_, copiere_, csv_}) {
+        for (QAction* a : {tiparire_, pdf_, copiere_, csv_, xlsx_}) {
             a->setEnabled(valida);
             a->setStatusTip(motiv);
             a->setToolTip(valida ? a->text() : motiv);
@@ -87,9 +134,14 @@ void ActiuniOferta::oferta_noua(const Oferta& o) {
 }
 
 void ActiuniOferta::arata_grafic() {
-    fereastra_grafic_->show();
-    fereastra_grafic_->raise();
-    fereastra_grafic_->activateWindow();
+    fereastra_grafic_->arata_langa(fereastra_);
+}
+
+void ActiuniOferta::scrie_durata(double luni) {
+    auto* caseta = static_cast<QLineEdit*>(fereastra_.widget(Control::tbdurcred));
+    // As the agent would: the box's whole text replaced in one edit, so one cycle runs.
+    caseta->selectAll();
+    caseta->insert(qs(text_general(luni)));
 }
 
 void ActiuniOferta::tipareste() {
@@ -158,6 +210,15 @@ void ActiuniOferta::exporta_csv() {
         const auto dialect = filtru == 1 ? DialectCsv::romana : DialectCsv::rfc4180;
         d.write(QByteArray::fromStdString(grafic_csv(simulator_.oferta(), dialect)));
     });
+}
+
+void ActiuniOferta::exporta_xlsx() {
+    if (!valida_) return;
+    const QByteArray xlsx = QByteArray::fromStdString(foaie_calcul_xlsx(
+        simulator_.oferta(), simulator_.produs(),
+        QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString()));
+    salveaza(QStringLiteral("Exportă pentru foaie de calcul"), QStringLiteral("xlsx"),
+             QStringLiteral("Registre Excel (*.xlsx)"), [&](QIODevice& d) { d.write(xlsx); });
 }
 
 void ActiuniOferta::copiaza_oferta() {

@@ -1,8 +1,9 @@
 // What the agent does with the offer on screen, beside the window's contract:
 // the schedule window (F3), the print preview (Ctrl+P), the PDF (Ctrl+S), the
-// figures copied (Ctrl+Shift+C) and the schedule as CSV, from the keyboard
-// and from a context menu on the window's background. Offers that are not
-// valid are never handed out: the actions that would are disabled, and say why.
+// figures copied (Ctrl+Shift+C), the schedule as CSV and the workbook, from
+// the keyboard, from a context menu on either window's background and from
+// the schedule window's menu bar. Only an offer the engine's rule lets out is
+// handed out: the actions that would hand out another are disabled, and say why.
 #pragma once
 
 #include <QObject>
@@ -34,7 +35,8 @@ class ActiuniOferta : public QObject {
     ActiuniOferta(const ActiuniOferta&) = delete;
     ActiuniOferta& operator=(const ActiuniOferta&) = delete;
 
-    // After every cycle: the actions follow the offer's validity, the schedule window its figures.
+    // After every cycle: the actions follow whether the offer may be handed
+    // out, the schedule window its figures.
     void oferta_noua(const Oferta& oferta);
 
     // The dialogs, replaceable so that tests can answer them. The file dialog
@@ -53,6 +55,7 @@ class ActiuniOferta : public QObject {
     QAction* actiune_pdf() const { return pdf_; }
     QAction* actiune_copiere() const { return copiere_; }
     QAction* actiune_csv() const { return csv_; }
+    QAction* actiune_xlsx() const { return xlsx_; }
     QMenu* meniu() const { return meniu_; }
     FereastraGrafic* fereastra_grafic() const { return fereastra_grafic_; }
 
@@ -62,8 +65,15 @@ class ActiuniOferta : public QObject {
     void salveaza_pdf();
     void copiaza_oferta();
     void exporta_csv();
+    void exporta_xlsx();
 
   private:
+    // The schedule window's menu bar and keys: items that stand for the main
+    // window's actions, enabled and explained as they are.
+    void meniuri_grafic();
+    QAction* in_meniu_grafic(Comanda c, QAction* actiune);
+    // A picked duration typed into the main window's box.
+    void scrie_durata(double luni);
     QAction* actiune(Comanda c, void (ActiuniOferta::*f)());
     // What the user chose, the extension of the chosen filter added where the
     // name has none; an empty path when the dialog was cancelled.
@@ -86,8 +96,9 @@ class ActiuniOferta : public QObject {
     QAction* pdf_;
     QAction* copiere_;
     QAction* csv_;
-    bool valida_ = true;
-    QString motiv_;  // why the offer is not valid, or empty
+    QAction* xlsx_;
+    bool valida_ = true;  // the offer may be handed out
+    QString motiv_;       // why it may not, or empty
     AlegereFisier alege_fisier_;
     Eroare arata_eroare_;
     Previzualizare previzualizeaza_;

@@ -20,9 +20,12 @@ namespace {
 QString text_ajutor() {
     QString taste;
     for (const auto& s : scurtaturi) {
-        const QString combinatie =
-            s.taste.empty() ? QStringLiteral("din meniul ferestrei")
-                            : QKeySequence(qs(s.taste)).toString(QKeySequence::NativeText);
+        QString combinatie = s.taste.empty()
+                                 ? QStringLiteral("din meniul ferestrei")
+                                 : QKeySequence(qs(s.taste)).toString(QKeySequence::NativeText);
+        if (!s.alta_tasta.empty())
+            combinatie += QStringLiteral(" sau ") +
+                          QKeySequence(qs(s.alta_tasta)).toString(QKeySequence::NativeText);
         taste += QStringLiteral("<li><b>%1</b> — %2</li>")
                      .arg(combinatie.toHtmlEscaped(), qs(s.descriere).toHtmlEscaped());
     }

@@ -15,6 +15,11 @@ void ModelComparatie::arata(std::vector<VariantaDurata> variante) {
     inlocuieste(variante_, std::move(variante));
 }
 
+std::optional<double> ModelComparatie::durata(int rand) const {
+    if (rand < 0 || rand >= rowCount()) return std::nullopt;
+    return variante_[static_cast<std::size_t>(rand)].durata;
+}
+
 int ModelComparatie::rowCount(const QModelIndex& parinte) const {
     return parinte.isValid() ? 0 : static_cast<int>(variante_.size());
 }
@@ -37,10 +42,18 @@ QVariant ModelComparatie::data(const QModelIndex& index, int rol) const {
                     return qs(text_suma(v.cost_total));
                 case 3:
                     return qs(text_suma(v.total_de_plata));
-                default:
+                case 4:
                     return v.dae ? qs(format_procent(*v.dae, "0.00", " %")) : QString();
+                case 5:
+                    return v.acceptat ? QStringLiteral("da") : QStringLiteral("REFUZAT");
+                default:
+                    // No figure for a refusal, and a negative one is no amount of goods.
+                    return v.valoare_maxima && *v.valoare_maxima >= 0
+                               ? qs(text_suma(*v.valoare_maxima))
+                               : QString();
             }
         case Qt::TextAlignmentRole:
+            if (index.column() == 5) return QVariant::fromValue(Qt::AlignCenter);
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         case Qt::FontRole:
             if (v.curenta) {
@@ -54,6 +67,8 @@ QVariant ModelComparatie::data(const QModelIndex& index, int rol) const {
             if (v.curenta) return QColor(255, 243, 176);
             return {};
         case Qt::ForegroundRole:
+            // A refusal in the legacy's dark red, that reads on the pale rows too.
+            if (index.column() == 5 && !v.acceptat) return QColor(192, 0, 0);
             if (v.curenta) return QColor(Qt::black);
             return {};
         default:

@@ -1,8 +1,10 @@
-// The offer at every duration the product allows, as a table model; the
-// duration on screen is highlighted.
+// The offer at every duration the product allows, as a table model: whether
+// the applicant is accepted there and the largest value of goods beside the
+// figures; the duration on screen is highlighted.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -17,11 +19,13 @@ class ModelComparatie : public ModelTabel {
   public:
     using ModelTabel::ModelTabel;
 
-    static constexpr std::array<std::string_view, 5> coloane = {
-        "Durata (luni)", "Rata lunară", "Cost total", "Total de plată", "DAE"};
+    static constexpr std::array<std::string_view, 7> coloane = {
+        "Durata (luni)", "Rata lunară", "Cost total",           "Total de plată",
+        "DAE",           "Acceptat",    "Valoare maximă bunuri"};
 
-    // No rows for an invalid offer.
     void arata(std::vector<VariantaDurata> variante);
+    // The duration of a row, to be picked.
+    std::optional<double> durata(int rand) const;
 
     int rowCount(const QModelIndex& parinte = {}) const override;
     int columnCount(const QModelIndex& parinte = {}) const override;

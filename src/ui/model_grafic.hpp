@@ -17,8 +17,8 @@ class ModelGrafic : public ModelTabel {
   public:
     using ModelTabel::ModelTabel;
 
-    // The offer's months and totals; none for an invalid offer.
-    void arata(const Oferta& oferta);
+    // The offer's months and totals; none for an invalid offer, or when `cu_randuri` is false.
+    void arata(const Oferta& oferta, bool cu_randuri = true);
 
     int rowCount(const QModelIndex& parinte = {}) const override;
     int columnCount(const QModelIndex& parinte = {}) const override;

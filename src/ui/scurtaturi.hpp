@@ -15,25 +15,34 @@ enum class Comanda : std::uint8_t {
     salveaza_pdf,
     copiaza_oferta,
     exporta_csv,
+    exporta_xlsx,
     copiaza_celule,
+    inchide_grafic,
     inchide,
 };
 
 struct Scurtatura {
     Comanda comanda;
     std::string_view taste;      // in the toolkit's portable form; empty: no key, a menu item only
-    std::string_view descriere;  // as the help window and the menus say it
+    std::string_view descriere;  // as the help window and the context menu say it
+    // In the schedule window's menu bar, with its access letter; empty: not there.
+    std::string_view meniu = {};
+    std::string_view alta_tasta = {};  // a second key doing the same
 };
 
 inline constexpr std::array scurtaturi{
-    Scurtatura{Comanda::ajutor, "F1", "Ajutor"},
+    Scurtatura{Comanda::ajutor, "F1", "Ajutor", "&Ajutor"},
     Scurtatura{Comanda::grafic, "F3", "Grafic de rambursare"},
-    Scurtatura{Comanda::previzualizare, "Ctrl+P", "Tipărește oferta…"},
-    Scurtatura{Comanda::salveaza_pdf, "Ctrl+S", "Salvează oferta ca PDF…"},
-    Scurtatura{Comanda::copiaza_oferta, "Ctrl+Shift+C", "Copiază oferta"},
-    Scurtatura{Comanda::exporta_csv, "", "Exportă graficul CSV…"},
+    Scurtatura{Comanda::previzualizare, "Ctrl+P", "Tipărește oferta…", "&Tipărește…"},
+    Scurtatura{Comanda::salveaza_pdf, "Ctrl+S", "Salvează oferta ca PDF…", "&Salvează ca PDF…"},
+    Scurtatura{Comanda::copiaza_oferta, "Ctrl+Shift+C", "Copiază oferta", "&Copiază oferta"},
+    Scurtatura{Comanda::exporta_csv, "", "Exportă graficul CSV…", "&Exportă CSV…"},
+    Scurtatura{Comanda::exporta_xlsx, "", "Exportă pentru foaie de calcul…",
+               "Exportă pentru &foaie de calcul…"},
     Scurtatura{Comanda::copiaza_celule, "Ctrl+C",
                "Copiază celulele alese (în fereastra graficului)"},
+    Scurtatura{Comanda::inchide_grafic, "Ctrl+W", "Închide fereastra graficului", "Î&nchide",
+               "Esc"},
     Scurtatura{Comanda::inchide, "Ctrl+Q", "Închide"},
 };
 

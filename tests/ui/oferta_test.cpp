@@ -28,6 +28,7 @@
 #include <map>
 #include <optional>
 
+#include "core/acordare.hpp"
 #include "core/rambursare.hpp"
 #include "document/cifre.hpp"
 #include "document/grafic_text.hpp"
@@ -183,14 +184,15 @@ void OfertaTest::keys_and_menu() {
     QCOMPARE(b.grafic().windowTitle(), QStringLiteral("Grafic de rambursare"));
     QVERIFY(b.grafic().isWindow());
     QCOMPARE(b.grafic().file()->tabText(0), QStringLiteral("Grafic"));
-    QCOMPARE(b.grafic().file()->tabText(1), QStringLiteral("Comparatie durate"));
+    QCOMPARE(b.grafic().file()->tabText(1), QStringLiteral("Comparație durate"));
 
     QStringList meniu;
     for (QAction* a : b.aplicatie.actiuni().meniu()->actions())
         if (!a->isSeparator()) meniu << a->text() + QLatin1Char('|') + a->shortcut().toString();
     QCOMPARE(meniu, (QStringList{"Grafic de rambursare|F3", "Tipărește oferta…|Ctrl+P",
                                  "Salvează oferta ca PDF…|Ctrl+S", "Copiază oferta|Ctrl+Shift+C",
-                                 "Exportă graficul CSV…|", "Ajutor|F1", "Închide|Ctrl+Q"}));
+                                 "Exportă graficul CSV…|", "Exportă pentru foaie de calcul…|",
+                                 "Ajutor|F1", "Închide|Ctrl+Q"}));
 
     // A right click on the background, a frame or a caption opens that menu;
     // a box keeps its own edit menu.
@@ -258,7 +260,8 @@ void OfertaTest::schedule_invalid_and_refused() {
              QStringLiteral("Oferta nu este valabilă: Durata creditului este prea mica (Perioada "
                             "minima - 6 LUNI)."));
     b.grafic().file()->setCurrentIndex(1);
-    QCOMPARE(b.grafic().tabel_comparatie()->model()->rowCount(), 0);
+    // The other durations stay to choose from; the invalid one has no row.
+    QCOMPARE(b.grafic().tabel_comparatie()->model()->rowCount(), 10);
     QVERIFY(b.grafic().titlu_comparatie()->text().startsWith(
         QStringLiteral("Oferta nu este valabilă")));
 
@@ -388,7 +391,8 @@ void OfertaTest::pdf() {
     QVERIFY(b.text_previzualizat.contains(QStringLiteral("80.28 %")));
 }
 
-// While the error frame shows nothing is handed out, and the menu says why.
+// While the error frame shows nothing is handed out, and the menu says why
+// in the engine's words.
 void OfertaTest::invalid_not_handed_out() {
     Banc b;
     b.exemplu();
@@ -398,9 +402,8 @@ void OfertaTest::invalid_not_handed_out() {
     for (QAction* x :
          {a.actiune_tiparire(), a.actiune_pdf(), a.actiune_copiere(), a.actiune_csv()}) {
         QVERIFY2(!x->isEnabled(), qPrintable(x->text()));
-        QCOMPARE(x->statusTip(),
-                 QStringLiteral("Oferta nu este valabilă: Durata creditului este prea mare "
-                                "(Perioada maxima - 60 LUNI)."));
+        QCOMPARE(x->statusTip(), qs(*motiv_neacordare(b.aplicatie.simulator().oferta(),
+                                                      b.aplicatie.simulator().produs())));
     }
     QVERIFY(a.actiune_grafic()->isEnabled());
     b.fisier_ales = QDir::temp().filePath(QStringLiteral("nu-trebuie.pdf"));
