@@ -33,8 +33,6 @@ olmera_antet_debian(CLI11 2.1 CLI11::CLI11 CLI "")
 olmera_antet_debian(FastFloat 3.9 FastFloat::fast_float fast_float "")
 olmera_antet_debian(fmt 9.1 fmt::fmt-header-only fmt FMT_HEADER_ONLY=1)
 
-add_compile_options(-include ${CMAKE_CURRENT_LIST_DIR}/bit_cast.hpp)
-
 # Node 18 and later have fetch(), which this emscripten's loader then uses for
 # a file path: the engine's programs run under node without it.
 set(CMAKE_CROSSCOMPILING_EMULATOR node;--no-experimental-fetch CACHE STRING "" FORCE)

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <random>
@@ -33,6 +33,13 @@ using namespace olmera::exemplu;
 constexpr double pas_grila = 0.00003;
 const double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double inf = std::numeric_limits<double>::infinity();
+
+// The bits of a double, by copy: the WebAssembly build's library has no std::bit_cast.
+std::uint64_t biti(double x) {
+    std::uint64_t b = 0;
+    std::memcpy(&b, &x, sizeof b);
+    return b;
+}
 
 // Candidate j of the grid: the starting rate plus j steps, as a running sum
 // (not r0 + j * step, which rounds differently).
@@ -289,8 +296,7 @@ TEST(DaeGrid, PricedInPartChoosesAsTheWholeGrid) {
         const auto complet = dae_ok_grila_completa(c.cs, c.DOB, c.per, c.g);
         ASSERT_EQ(partial.has_value(), complet.has_value());
         if (complet) {
-            ASSERT_EQ(std::bit_cast<std::uint64_t>(*partial),
-                      std::bit_cast<std::uint64_t>(*complet));
+            ASSERT_EQ(biti(*partial), biti(*complet));
         }
     }
 }
