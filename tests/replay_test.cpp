@@ -374,7 +374,10 @@ TEST(Replay, QuotedTextsAreTakenAsWritten) {
              {"set vn \"#12\"", "vn", "#12"},
              {"set vn \"\"", "vn", ""},
              {"type ar \" \"", "ar", " "},
-             {"type ar \"1\\t2\"", "ar", "1\t2"},
+             {"set ar \"1\\t2\"", "ar", "1\t2"},
+             // Typed, a tab is the Tab key: it moves on and types nothing.
+             {"type ar \"1\\t2\"", "ar", "12"},
+             {"type ar 30\b5", "ar", "35"},
              {"set ad \"a\\\"b\\\\c\"", "ad", "a\"b\\c"},
              {"set ad \"\\\\\"", "ad", "\\"},
              {"edit cbasig \"Senior \"", "cbasig", "Senior "},

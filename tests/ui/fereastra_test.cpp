@@ -560,6 +560,12 @@ void FereastraTest::agreement_data() {
            "edit cbasig \" Standard\"\nedit cbasig \"\"\nselect cbasig 2\nedit cbasig \"Optim\"\n"
            "type vn \" \"\ntype vn \"3000 \"\nset vn \"#12\"\nset vn \"\"\nset vn \" 3000\"\n"
            "set ar \"\\\"5\\\\\"\ntype ad \"1\\t2\"\nset tbdurcred \"12 \"\nset tbdob \" \"\n";
+    // Keys that type no text: Tab moves on, Return and Escape change nothing,
+    // Backspace removes the character before it.
+    QTest::newRow("control keys typed") << "type tbvp 2000\ntype ad \"1\\t2\"\ntype ar 1\r2\x1b"
+                                           "3\ntype vn 30\b"
+                                           "000\n"
+                                           "type tbdurcred \"\\t\\t\"\n";
     QTest::newRow("character straddling the limit")
         << "set ar " + pana_la_limita + QString::fromUtf8("\xF0\x9F\x98\x80") + "2\nset ad " +
                QString(lungime_maxima_text + 3, QChar(0x0103)) + "\n";
