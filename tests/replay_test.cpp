@@ -402,6 +402,45 @@ TEST(Replay, QuotedTextsAreTakenAsWritten) {
     EXPECT_EQ(linii_json(r.iesire).at(0)["controls"]["cbasig"]["index"], -1);
 }
 
+// Any text without a line break, quoted and escaped, reads back as itself:
+// every byte alone, and seeded random texts dense in quotes, backslashes,
+// tabs and blanks at the ends.
+TEST(Replay, EveryTextQuotedReadsBackAsItself) {
+    const auto citat = [](const std::string& t) {
+        std::string q = "\"";
+        for (const char c : t) {
+            if (c == '\t') {
+                q += "\\t";
+                continue;
+            }
+            if (c == '"' || c == '\\') q += '\\';
+            q += c;
+        }
+        return q + "\"";
+    };
+    std::vector<std::string> texte;
+    for (int b = 0; b < 256; ++b)
+        if (b != '\n') texte.emplace_back(1, static_cast<char>(b));
+    const std::string alfabet = "\"\\\t \r#a\xc4\x83\x01";
+    std::uint64_t x = 12345;
+    for (int i = 0; i < 2000; ++i) {
+        std::string t;
+        for (x = x * 6364136223846793005ULL + 1442695040888963407ULL; t.size() < (x >> 60U);
+             x = x * 6364136223846793005ULL + 1442695040888963407ULL)
+            t += alfabet[(x >> 33U) % alfabet.size()];
+        texte.push_back(t);
+    }
+    std::string script;
+    for (const auto& t : texte) script += "set vn " + citat(t) + "\n";
+    std::istringstream in(script);
+    const auto citit = olmera::citeste_script(in);
+    ASSERT_TRUE(std::holds_alternative<std::vector<olmera::Actiune>>(citit))
+        << std::get<olmera::EroareScript>(citit).mesaj;
+    const auto& actiuni = std::get<std::vector<olmera::Actiune>>(citit);
+    ASSERT_EQ(actiuni.size(), texte.size());
+    for (std::size_t i = 0; i < texte.size(); ++i) EXPECT_EQ(actiuni[i].argument, texte[i]) << i;
+}
+
 // The script runs as it is read: a bad line stops it after what came before
 // has run and been shown, and is still named by its line.
 TEST(Replay, BadLineStopsTheScriptAfterTheLinesBeforeIt) {
