@@ -151,9 +151,9 @@ inline std::vector<Actiune> evenimente(const Actiune& a) {
     if (a.verb == Verb::type) {
         for (std::size_t i = 0, j = 0; i < a.argument.size(); i = j) {
             j = capat_caracter(a.argument, i);
-            Actiune tasta = a;
-            tasta.argument = a.argument.substr(i, j - i);
-            e.push_back(std::move(tasta));
+            // Built, not copied from `a`: a copy would keep the whole text's
+            // capacity in every key of a long text.
+            e.push_back({a.linie, a.verb, a.control, a.argument.substr(i, j - i), a.numar});
         }
     } else if (a.verb == Verb::backspace) {
         for (int i = 0; i < a.numar; ++i) {
