@@ -14,8 +14,8 @@
 
 #include "core/simulator.hpp"
 #include "numeric/conversii.hpp"
-#include "replay/script.hpp"
 #include "numeric/utf8.hpp"
+#include "replay/script.hpp"
 #include "replay/utilizator.hpp"
 #include "window/fereastra_memorie.hpp"
 #include "window/lungime_text.hpp"
@@ -151,9 +151,9 @@ inline std::vector<Actiune> evenimente(const Actiune& a) {
     if (a.verb == Verb::type) {
         for (std::size_t i = 0, j = 0; i < a.argument.size(); i = j) {
             j = capat_caracter(a.argument, i);
-            Actiune tasta = a;
-            tasta.argument = a.argument.substr(i, j - i);
-            e.push_back(std::move(tasta));
+            // Built, not copied from `a`: a copy would keep the whole text's
+            // capacity in every key of a long text.
+            e.push_back({a.linie, a.verb, a.control, a.argument.substr(i, j - i), a.numar});
         }
     } else if (a.verb == Verb::backspace) {
         for (int i = 0; i < a.numar; ++i) {
@@ -278,8 +278,11 @@ class Paznic {
             case Verb::set:
                 return a.control != C::tbdob && w_.text(a.control) != parte_pastrata(a.argument);
             case Verb::type:
-                return a.control != C::tbdob &&
-                       parte_pastrata(w_.text(a.control) + a.argument) != w_.text(a.control);
+                if (a.control == C::tbdob || a.argument.empty()) return false;
+                // One key: Backspace removes, the other control keys type nothing.
+                if (a.argument.front() == '\b') return !w_.text(a.control).empty();
+                if (e_tasta_de_control(a.argument.front())) return false;
+                return parte_pastrata(w_.text(a.control) + a.argument) != w_.text(a.control);
             case Verb::backspace:
                 return a.control != C::tbdob && !w_.text(a.control).empty();
             case Verb::select:

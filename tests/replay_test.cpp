@@ -4,17 +4,21 @@
 #include <unistd.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "core/stare.hpp"
+#include "replay/script.hpp"
 #include "window/controale.hpp"
 
 namespace {
@@ -341,6 +345,41 @@ TEST(Replay, UsageAndScriptErrorsAsTheShellSeesThem) {
              {"{R} {S}", "  set vn 3000 \t\r\n\t# a comment\n  show\n", 0, ""},
              {"{R} {S} >/dev/full", "set vn 3000\n", 1,
               "olmera-replay: cannot write to standard output: No space left on device\n"},
+             // Quoted texts that do not close or escape what they may not.
+             {"{R} {S}", "set vn 1\nedit cbasig \"Senior \n", 2,
+              "olmera-replay: {S}:2: unterminated quote: the text has no closing \"\n"},
+             {"{R} {S}", "set vn \"1\\\"\n", 2,
+              "olmera-replay: {S}:1: unterminated quote: the text has no closing \"\n"},
+             {"{R} {S}", "type vn \"1\\n2\"\n", 2,
+              "olmera-replay: {S}:1: unknown escape '\\n' in a quoted text (only \\\" \\\\ "
+              "\\t)\n"},
+             {"{R} {S}", "set vn \"\\\u0103\"\n", 2,
+              "olmera-replay: {S}:1: unknown escape '\\\u0103' in a quoted text (only \\\" "
+              "\\\\ \\t)\n"},
+             {"{R} {S}", "set vn \"12\" 3\n", 2,
+              "olmera-replay: {S}:1: text after the closing quote: ' 3'\n"},
+             // A line longer than any box can take: the line is named, not read whole.
+             {"{R} {S}",
+              "set vn 1\n\nset vn " + std::string(olmera::lungime_maxima_linie, '7') + "\n", 2,
+              "olmera-replay: {S}:3: line longer than 131068 bytes: no box takes that much text\n"},
+             {"{R} /dev/zero", "", 2,
+              "olmera-replay: /dev/zero:1: line longer than 131068 bytes: no box takes that much "
+              "text\n"},
+             // One output form at a time.
+             {"{R} --format csv --json {S}", "", 2,
+              "olmera-replay: --json excludes --format\n" + ajutor},
+             {"{R} --json --format json {S}", "", 2,
+              "olmera-replay: --json excludes --format\n" + ajutor},
+             {"{R} --format csv --format text {S}", "", 2,
+              "olmera-replay: --format: At Most 1 required but received 2\n" + ajutor},
+             // Help and version that could not be written are failures too.
+             {"{R} --help >/dev/full", "", 1,
+              "olmera-replay: cannot write to standard output: No space left on device\n"},
+             {"{R} --version >&-", "", 1,
+              "olmera-replay: cannot write to standard output: Bad file descriptor\n"},
+             // Output past the file-size limit is a failed write, not a killed process.
+             {"ulimit -f 1; {R} {S} >{D}/out.txt", "show\nshow\nshow\n", 1,
+              "olmera-replay: cannot write to standard output: File too large\n"},
          }) {
         SCOPED_TRACE(caz.comanda + " with " + caz.script);
         const fs::path dir = dosar_temporar();
@@ -359,6 +398,164 @@ TEST(Replay, UsageAndScriptErrorsAsTheShellSeesThem) {
         EXPECT_EQ(r.erori, inlocuieste(caz.erori));
         fs::remove_all(dir);
     }
+}
+
+// A quoted text is taken as written: blanks at its ends, a leading #, an
+// empty text, and the three escapes. An unquoted text keeps its old reading.
+TEST(Replay, QuotedTextsAreTakenAsWritten) {
+    struct Caz {
+        std::string linie;
+        std::string control;
+        std::string text;
+    };
+    for (const auto& caz : std::vector<Caz>{
+             {"set vn \"#12\"", "vn", "#12"},
+             {"set vn \"\"", "vn", ""},
+             {"type ar \" \"", "ar", " "},
+             {"set ar \"1\\t2\"", "ar", "1\t2"},
+             // Typed, a tab is the Tab key: it moves on and types nothing.
+             {"type ar \"1\\t2\"", "ar", "12"},
+             {"type ar 30\b5", "ar", "35"},
+             {"set ad \"a\\\"b\\\\c\"", "ad", "a\"b\\c"},
+             {"set ad \"\\\\\"", "ad", "\\"},
+             {"edit cbasig \"Senior \"", "cbasig", "Senior "},
+             {"edit cbasig \" Standard\"", "cbasig", " Standard"},
+             {"edit cbasig \"\"", "cbasig", ""},
+             {"\tset tbvp \" 1000 \" \t", "tbvp", " 1000 "},
+             // Unquoted: the text runs to the end of the line, quotes and all.
+             {"set ad 12 \"x\"", "ad", "12 \"x\""},
+             {"set ad  \"x\"", "ad", " \"x\""},
+             {"set ad \\\"", "ad", "\\\""},
+         }) {
+        SCOPED_TRACE(caz.linie);
+        const auto r =
+            replay("set vn 3000\nset ad 5\nselect cbasig 1\n" + caz.linie + "\n", "--json");
+        ASSERT_EQ(r.cod, 0) << r.erori;
+        const auto j = linii_json(r.iesire).at(0);
+        EXPECT_EQ(j["controls"][caz.control]["text"], caz.text);
+    }
+    // The list finds no item in "Senior " (the window keeps the blank): no insurance.
+    const auto r = replay("select cbasig 3\nedit cbasig \"Senior \"\n", "--json");
+    ASSERT_EQ(r.cod, 0) << r.erori;
+    EXPECT_EQ(linii_json(r.iesire).at(0)["controls"]["cbasig"]["index"], -1);
+}
+
+// Any text without a line break, quoted and escaped, reads back as itself:
+// every byte alone, and seeded random texts dense in quotes, backslashes,
+// tabs and blanks at the ends.
+TEST(Replay, EveryTextQuotedReadsBackAsItself) {
+    const auto citat = [](const std::string& t) {
+        std::string q = "\"";
+        for (const char c : t) {
+            if (c == '\t') {
+                q += "\\t";
+                continue;
+            }
+            if (c == '"' || c == '\\') q += '\\';
+            q += c;
+        }
+        return q + "\"";
+    };
+    std::vector<std::string> texte;
+    for (int b = 0; b < 256; ++b)
+        if (b != '\n') texte.emplace_back(1, static_cast<char>(b));
+    const std::string alfabet = "\"\\\t \r#a\xc4\x83\x01";
+    std::uint64_t x = 12345;
+    for (int i = 0; i < 2000; ++i) {
+        std::string t;
+        for (x = x * 6364136223846793005ULL + 1442695040888963407ULL; t.size() < (x >> 60U);
+             x = x * 6364136223846793005ULL + 1442695040888963407ULL)
+            t += alfabet[(x >> 33U) % alfabet.size()];
+        texte.push_back(t);
+    }
+    std::string script;
+    for (const auto& t : texte) script += "set vn " + citat(t) + "\n";
+    std::istringstream in(script);
+    const auto citit = olmera::citeste_script(in);
+    ASSERT_TRUE(std::holds_alternative<std::vector<olmera::Actiune>>(citit))
+        << std::get<olmera::EroareScript>(citit).mesaj;
+    const auto& actiuni = std::get<std::vector<olmera::Actiune>>(citit);
+    ASSERT_EQ(actiuni.size(), texte.size());
+    for (std::size_t i = 0; i < texte.size(); ++i) EXPECT_EQ(actiuni[i].argument, texte[i]) << i;
+}
+
+// The script runs as it is read: a bad line stops it after what came before
+// has run and been shown, and is still named by its line.
+TEST(Replay, BadLineStopsTheScriptAfterTheLinesBeforeIt) {
+    const auto r = replay("set vn 3000\nshow\nset vn 2000\nfly\nshow\n", "--json");
+    EXPECT_EQ(r.cod, 2);
+    EXPECT_EQ(r.erori, "olmera-replay: " + r.cale + ":4: unknown verb 'fly'\n");
+    const auto linii = linii_json(r.iesire);
+    ASSERT_EQ(linii.size(), 1U);
+    EXPECT_EQ(linii[0]["controls"]["vn"]["text"], "3000");
+}
+
+// Lines are counted past 2^31: the reader starts its count just below.
+TEST(Replay, LinesAreCountedPastTwoToTheThirtyFirst) {
+    constexpr std::int64_t inainte = (std::int64_t{1} << 31) - 2;
+    std::istringstream in("set vn 1\n\nfly\n");
+    olmera::CititorScript cititor(in, inainte);
+    const auto prima = cititor.urmatoarea();
+    ASSERT_TRUE(std::holds_alternative<std::optional<olmera::Actiune>>(prima));
+    EXPECT_EQ(std::get<std::optional<olmera::Actiune>>(prima)->linie, inainte + 1);
+    const auto a_doua = cititor.urmatoarea();
+    ASSERT_TRUE(std::holds_alternative<olmera::EroareScript>(a_doua));
+    EXPECT_EQ(std::get<olmera::EroareScript>(a_doua).linie, inainte + 3);
+}
+
+// Control characters typed into a box reach the text view written out, never
+// as bytes a terminal would obey; JSON escapes them itself.
+TEST(Replay, TextViewShowsControlCharactersVisibly) {
+    struct Caz {
+        std::string text;
+        std::string aratat;
+    };
+    for (const auto& caz : std::vector<Caz>{
+             {"a\x1b[2J\x1b]0;x\x07"
+              "b",
+              "a\\x1b[2J\\x1b]0;x\\x07b"},
+             {"1\x7f\r2", "1\\x7f\\x0d2"},
+             {"\xc2\x9b"
+              "31m",
+              "\\xc2\\x9b"
+              "31m"},                                           // U+009B, the one-character CSI
+             {"\xff\xc3(", "\\xff\\xc3("},                      // not UTF-8
+             {"\xc4\x83\xe2\x82\xac", "\xc4\x83\xe2\x82\xac"},  // ă€ stay as they are
+         }) {
+        SCOPED_TRACE(caz.aratat);
+        const auto r = replay("set ad " + caz.text + "\n");
+        ASSERT_EQ(r.cod, 0) << r.erori;
+        EXPECT_NE(r.iesire.find(caz.aratat + " RON\n"), std::string::npos) << r.iesire;
+        for (const char c : r.iesire) {
+            const auto o = static_cast<unsigned char>(c);
+            EXPECT_TRUE(o >= 0x20 || c == '\n') << int{o};
+            EXPECT_NE(o, 0x7FU);
+        }
+        EXPECT_EQ(r.iesire.find("\xc2\x9b"), std::string::npos);
+        EXPECT_EQ(r.iesire.find('\xff'), std::string::npos);
+    }
+}
+
+// A script far longer than the memory the command may take runs in the
+// memory of its longest line.
+TEST(Replay, LongScriptRunsInBoundedMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address checker reserves more address space than the limit allows";
+#endif
+    const fs::path dir = dosar_temporar();
+    std::ofstream(dir / "script.txt") << "set vn 3000\n";
+    // 400 MB of comments between two actions, under a 200 MB address-space limit.
+    const auto r = executa("ulimit -v 200000; { cat " + (dir / "script.txt").string() +
+                               "; yes '# a comment as long as many' | head -n 14000000; "
+                               "echo 'set tbdurcred 12'; } | " +
+                               std::string(OLMERA_REPLAY) + " --json",
+                           dir);
+    EXPECT_EQ(r.cod, 0) << r.erori;
+    EXPECT_EQ(r.erori, "");
+    const auto linii = linii_json(r.iesire);
+    ASSERT_EQ(linii.size(), 1U);
+    EXPECT_EQ(linii[0]["controls"]["tbdurcred"]["text"], "12");
+    fs::remove_all(dir);
 }
 
 // A script may start with a byte-order mark and its lines with blanks: they

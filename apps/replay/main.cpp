@@ -5,7 +5,8 @@
 #include <csignal>
 #include <cstring>
 #include <iostream>
-#include <sstream>
+#include <new>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -26,6 +27,7 @@ namespace {
 // The exit statuses, as the manual and --help list them.
 constexpr int cod_iesire_nescrisa = 1;  // standard output could not be written
 constexpr int cod_utilizare = 2;        // a usage error, or a bad or unreadable script
+constexpr int cod_memorie = 3;          // the memory ran out
 
 // What was printed has reached standard output; if not, says why, once.
 bool iesire_scrisa() {
@@ -44,14 +46,16 @@ int ruleaza(int argc, char** argv) {
     bool grafic = false;
     std::string format = "text";
     std::string cale = "-";
-    app.add_flag("--json", json, "print one JSON object per view (JSON Lines); as --format json");
+    auto* optiune_json = app.add_flag(
+        "--json", json, "print one JSON object per view (JSON Lines); as --format json");
     app.add_flag("--schedule", grafic,
                  "the repayment schedule too: in each JSON view, or after the last text view as "
                  "a table with totals");
     app.add_option("--format", format,
                    "text (default): the window's captions and values; json: one JSON object "
                    "per view; csv: only the final offer's schedule, as CSV (RFC 4180)")
-        ->check(CLI::IsMember({"text", "json", "csv"}));
+        ->check(CLI::IsMember({"text", "json", "csv"}))
+        ->excludes(optiune_json);
     app.add_option("SCRIPT", cale, "the script; standard input when absent or -");
     app.footer(
         "Script: one action per line; blank lines and lines starting with # are skipped.\n"
@@ -66,36 +70,36 @@ int ruleaza(int argc, char** argv) {
         "An invalid final offer has no schedule figures: the table says why, the CSV has its "
         "header only.\n"
         "Blanks around a line and a UTF-8 byte-order mark at the start are ignored.\n"
+        "A TEXT in double quotes is taken as written, blanks at its ends included, with\n"
+        "\\\" \\\\ and \\t as its only escapes: edit cbasig \"Senior \", set vn \"\".\n"
         "A box takes at most 32767 characters, as in the window; a longer text is cut.\n"
+        "A line may hold at most 131068 bytes.\n"
         "Numbers are read with the period as decimal mark, whatever the language settings.\n"
         "Errors name the script and the line: olmera-replay: FILE:LINE: message\n"
         "(FILE is <stdin> for standard input).\n"
+        "The script runs as it is read: a bad line stops it, after the lines before it.\n"
         "Exit status: 0 done; 1 standard output could not be written; 2 a usage error, or\n"
-        "a bad or unreadable script (nothing is run).");
+        "a bad or unreadable script; 3 the memory ran out.");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success))
-            return app.exit(e);  // --help, --version
+        if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
+            app.exit(e);  // --help, --version
+            return iesire_scrisa() ? 0 : cod_iesire_nescrisa;
+        }
         std::cerr << "olmera-replay: " << e.what()
                   << "\nTry 'olmera-replay --help' for more information.\n";
         return cod_utilizare;
     }
     if (json) format = "json";
 
-    const olmera::Sursa sursa = olmera::citeste_sursa(cale);
-    if (!sursa.eroare.empty()) {
-        std::cerr << "olmera-replay: " << sursa.nume << ": " << sursa.eroare << '\n';
+    olmera::Sursa sursa(cale);
+    if (!sursa.eroare().empty()) {
+        std::cerr << "olmera-replay: " << sursa.nume() << ": " << sursa.eroare() << '\n';
         return cod_utilizare;
     }
-    std::istringstream in(sursa.text);
-    auto citit = olmera::citeste_script(in);
-    if (const auto* eroare = std::get_if<olmera::EroareScript>(&citit)) {
-        // FILE:LINE: the form editors jump to.
-        std::cerr << "olmera-replay: " << sursa.nume << ':' << eroare->linie << ": "
-                  << eroare->mesaj << '\n';
-        return cod_utilizare;
-    }
+    std::istream in(&sursa);
+    olmera::CititorScript cititor(in);
 
     olmera::FereastraMemorie fereastra;
     olmera::Simulator simulator(fereastra);
@@ -109,9 +113,21 @@ int ruleaza(int argc, char** argv) {
             std::cout << olmera::vedere_text(fereastra, simulator) << '\n';
         return iesire_scrisa();
     };
-    for (const auto& actiune : std::get<std::vector<olmera::Actiune>>(citit)) {
-        if (actiune.verb != olmera::Verb::show)
-            olmera::executa(actiune, utilizator);
+    for (;;) {
+        const auto urmatoarea = cititor.urmatoarea();
+        if (const auto* eroare = std::get_if<olmera::EroareScript>(&urmatoarea)) {
+            if (eroare->linie == 0)
+                std::cerr << "olmera-replay: " << sursa.nume() << ": "
+                          << (sursa.eroare().empty() ? eroare->mesaj : sursa.eroare()) << '\n';
+            else  // FILE:LINE: the form editors jump to.
+                std::cerr << "olmera-replay: " << sursa.nume() << ':' << eroare->linie << ": "
+                          << eroare->mesaj << '\n';
+            return cod_utilizare;
+        }
+        const auto& actiune = std::get<std::optional<olmera::Actiune>>(urmatoarea);
+        if (!actiune) break;
+        if (actiune->verb != olmera::Verb::show)
+            olmera::executa(*actiune, utilizator);
         else if (!arata())
             return cod_iesire_nescrisa;
     }
@@ -128,9 +144,14 @@ int ruleaza(int argc, char** argv) {
 int main(int argc, char** argv) {
     // A reader that went away is reported like a full disk, not left to end the command silently.
     std::signal(SIGPIPE, SIG_IGN);
+    // Output past the file-size limit is reported as a failed write (EFBIG), not a silent death.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Nothing should throw past the replay; if anything does, say so instead of aborting.
     try {
         return ruleaza(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "olmera-replay: out of memory\n";
+        return cod_memorie;
     } catch (const std::exception& e) {
         std::cerr << "olmera-replay: " << e.what() << '\n';
     } catch (...) {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -85,6 +86,48 @@ std::string_view nepotrivire(Verb v, Control c) {
     return "";
 }
 
+// A text as the script writes it: as it stands, or in double quotes, where
+// \" \\ and \t are the only escapes, so that blanks at its ends, a leading
+// # or an empty text can be written too.
+struct Text {
+    std::string text;
+    std::string eroare;  // empty when the text reads
+};
+
+Text text_argument(std::string_view scris) {
+    if (!scris.starts_with('"')) return {std::string(scris), {}};
+    Text t;
+    for (std::size_t i = 1; i < scris.size(); ++i) {
+        const char c = scris[i];
+        if (c == '"') {
+            if (i + 1 != scris.size())
+                t.eroare = "text after the closing quote: " + citat(scris.substr(i + 1));
+            return t;
+        }
+        if (c != '\\') {
+            t.text += c;
+            continue;
+        }
+        if (++i == scris.size()) break;
+        switch (scris[i]) {
+            case '"':
+            case '\\':
+                t.text += scris[i];
+                break;
+            case 't':
+                t.text += '\t';
+                break;
+            default:
+                t.eroare = "unknown escape " +
+                           citat(scris.substr(i - 1, capat_caracter(scris, i) - (i - 1))) +
+                           " in a quoted text (only \\\" \\\\ \\t)";
+                return t;
+        }
+    }
+    t.eroare = "unterminated quote: the text has no closing \"";
+    return t;
+}
+
 // One line, already known not to be blank or a comment.
 std::variant<Actiune, std::string> citeste_linie(std::string_view linie) {
     Actiune a;
@@ -114,9 +157,12 @@ std::variant<Actiune, std::string> citeste_linie(std::string_view linie) {
     switch (a.verb) {
         case Verb::set:
         case Verb::type:
-        case Verb::edit:
-            a.argument = argument.value_or("");
+        case Verb::edit: {
+            Text t = text_argument(argument.value_or(""));
+            if (!t.eroare.empty()) return std::move(t.eroare);
+            a.argument = std::move(t.text);
             break;
+        }
         case Verb::backspace:
             if (argument) {
                 const auto n = intreg_natural(*argument);
@@ -142,27 +188,54 @@ std::variant<Actiune, std::string> citeste_linie(std::string_view linie) {
 
 }  // namespace
 
-std::variant<std::vector<Actiune>, EroareScript> citeste_script(std::istream& in) {
-    std::vector<Actiune> actiuni;
-    std::string linie;
-    int numar = 0;
-    while (std::getline(in, linie)) {
-        ++numar;
-        if (!linie.empty() && linie.back() == '\r') linie.pop_back();
+std::variant<std::optional<Actiune>, EroareScript> CititorScript::urmatoarea() {
+    // One byte more than a line may hold, and getline's terminating zero.
+    linie_.resize(lungime_maxima_linie + 2);
+    while (in_.good()) {
+        in_.getline(linie_.data(), static_cast<std::streamsize>(linie_.size()));
+        const auto citite = static_cast<std::size_t>(in_.gcount());
+        if (in_.bad()) return EroareScript{0, "the script could not be read"};
+        if (citite == 0 && in_.eof()) break;
+        ++numar_;
+        // Without eof, a failed read stopped for length before the line's end.
+        const bool prea_lunga = in_.fail() && !in_.eof();
+        const std::size_t lungime = in_.eof() ? citite : citite - 1;
+        if (prea_lunga || lungime > lungime_maxima_linie) {
+            in_.setstate(std::ios::failbit);  // nothing is read after a bad line
+            return EroareScript{numar_, "line longer than " + std::to_string(lungime_maxima_linie) +
+                                            " bytes: no box takes that much text"};
+        }
+        std::string_view linie(linie_.data(), lungime);
+        if (linie.ends_with('\r')) linie.remove_suffix(1);
         // Editors on some systems open a UTF-8 file with a byte-order mark.
         constexpr std::string_view marca_utf8 = "\xEF\xBB\xBF";
-        if (numar == 1 && linie.starts_with(marca_utf8)) linie.erase(0, marca_utf8.size());
+        if (la_inceput_ && linie.starts_with(marca_utf8)) linie.remove_prefix(marca_utf8.size());
+        la_inceput_ = false;
         const std::string_view text = fara_blancuri(linie);
         if (text.empty() || text.front() == '#') continue;
         auto rezultat = citeste_linie(text);
-        if (auto* eroare = std::get_if<std::string>(&rezultat))
-            return EroareScript{numar, std::move(*eroare)};
+        if (auto* eroare = std::get_if<std::string>(&rezultat)) {
+            in_.setstate(std::ios::failbit);
+            return EroareScript{numar_, std::move(*eroare)};
+        }
         auto& a = std::get<Actiune>(rezultat);
-        a.linie = numar;
-        actiuni.push_back(std::move(a));
+        a.linie = numar_;
+        return std::optional(std::move(a));
     }
-    if (in.bad()) return EroareScript{0, "the script could not be read"};
-    return actiuni;
+    if (in_.bad()) return EroareScript{0, "the script could not be read"};
+    return std::optional<Actiune>{};
+}
+
+std::variant<std::vector<Actiune>, EroareScript> citeste_script(std::istream& in) {
+    std::vector<Actiune> actiuni;
+    CititorScript cititor(in);
+    for (;;) {
+        auto urmatoarea = cititor.urmatoarea();
+        if (auto* eroare = std::get_if<EroareScript>(&urmatoarea)) return std::move(*eroare);
+        auto& a = std::get<std::optional<Actiune>>(urmatoarea);
+        if (!a) return actiuni;
+        actiuni.push_back(std::move(*a));
+    }
 }
 
 void executa(const Actiune& a, Utilizator& u) {

@@ -8,11 +8,17 @@
 
 namespace olmera {
 
+// A character typed that is a key of its own (Tab, Return, Escape, Backspace,
+// Delete...), not text for a box.
+inline bool e_tasta_de_control(char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == '\x7F';
+}
+
 class Utilizator {
   public:
     virtual ~Utilizator() = default;
     virtual void scrie(Control c, std::string_view text) = 0;     // the whole text, as a paste
-    virtual void tasteaza(Control c, std::string_view text) = 0;  // one character at a time
+    virtual void tasteaza(Control c, std::string_view text) = 0;  // one key at a time
     // One Backspace at the end; false when the box was already empty.
     virtual bool sterge_inapoi(Control c) = 0;
     virtual void alege(Control c, int index) = 0;                 // picks an item from the list

@@ -130,14 +130,47 @@ std::string text_pentru(Aleator& r, std::string_view caseta) {
     return std::string(r.unul(mici));
 }
 
-// The reader takes a line's text to its end; a text never ends the line with
-// a blank, so no reader's handling of trailing blanks can change its meaning.
+// The reader takes an unquoted text to the line's end, less its blanks; such a
+// text never ends with a blank, so it reads as it was meant.
 std::string fara_blanc_final(std::string t) {
     while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.pop_back();
     return t;
 }
 
-std::string script(Aleator& r) {
+// A text in the script's quotes, escaped: blanks at its ends and an empty
+// text are then part of what is typed.
+std::string citat(std::string_view t) {
+    std::string q = "\"";
+    for (char c : t) {
+        if (c == '"' || c == '\\') q += '\\';
+        if (c == '\t') {
+            q += "\\t";
+            continue;
+        }
+        q += c;
+    }
+    return q + "\"";
+}
+
+// Some texts are written in quotes, some of those with a blank at one end;
+// the others as they always were. The choice comes from a stream of its own,
+// `g`, so every other choice of a script stays what it was before quotes.
+std::string text_scris(Aleator& g, std::string t) {
+    if (!g.sansa(15)) return fara_blanc_final(std::move(t));
+    switch (g.sub(4)) {
+        case 0:
+            t += ' ';
+            break;
+        case 1:
+            t.insert(0, 1, ' ');
+            break;
+        default:
+            break;
+    }
+    return citat(t);
+}
+
+std::string script(Aleator& r, Aleator& g) {
     std::string s;
     // Most scripts start from a plausible applicant, so the later events act on real offers.
     if (r.sansa(70)) {
@@ -155,11 +188,11 @@ std::string script(Aleator& r) {
         switch (r.sub(11)) {
             case 0:
             case 1:
-                s += "set " + caseta + " " + fara_blanc_final(text_pentru(r, caseta)) + "\n";
+                s += "set " + caseta + " " + text_scris(g, text_pentru(r, caseta)) + "\n";
                 break;
             case 2:
             case 3:
-                s += "type " + caseta + " " + fara_blanc_final(text_pentru(r, caseta)) + "\n";
+                s += "type " + caseta + " " + text_scris(g, text_pentru(r, caseta)) + "\n";
                 break;
             case 4:
                 s += "backspace " + caseta + " " + std::to_string(r.sub(6)) + "\n";
@@ -168,7 +201,7 @@ std::string script(Aleator& r) {
                 s += "select cbasig " + std::to_string(r.sub(4)) + "\n";
                 break;
             case 6:
-                s += "edit cbasig " + fara_blanc_final(std::string(r.unul(texte_lista))) + "\n";
+                s += "edit cbasig " + text_scris(g, std::string(r.unul(texte_lista))) + "\n";
                 break;
             case 7:
                 s += r.sansa(50) ? "click Check1\n" : "click Check2\n";
@@ -201,9 +234,10 @@ int main(int argc, char** argv) {
     for (unsigned long i = 0; i < numar; ++i) {
         // One generator per script, so script i is the same whatever the count.
         Aleator r(samanta * 1000003ULL + i);
+        Aleator ghilimele(~(samanta * 1000003ULL + i));
         char nume[32];
         std::snprintf(nume, sizeof nume, "%05lu.script", i);
-        std::ofstream(dir / nume, std::ios::binary) << script(r);
+        std::ofstream(dir / nume, std::ios::binary) << script(r, ghilimele);
     }
     return 0;
 }

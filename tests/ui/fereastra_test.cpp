@@ -69,7 +69,7 @@ std::vector<Actiune> script(const std::string& text) {
     std::istringstream in(text);
     auto citit = citeste_script(in);
     if (auto* e = std::get_if<EroareScript>(&citit))
-        qFatal("bad scenario, line %d: %s", e->linie, e->mesaj.c_str());
+        qFatal("bad scenario, line %lld: %s", static_cast<long long>(e->linie), e->mesaj.c_str());
     return std::get<std::vector<Actiune>>(citit);
 }
 
@@ -553,6 +553,19 @@ void FereastraTest::agreement_data() {
     QTest::newRow("paste of 100,000 characters") << "set vn 3000\nset tbvp " + mare +
                                                         "\ntype tbvp 7\nbackspace tbvp 2\nset ad " +
                                                         mare + "\nedit cbasig " + mare + "\n";
+    // Texts a user can type that only quotes can write: blanks at the ends, a
+    // leading # or quote, an empty text, the escapes.
+    QTest::newRow("edge blanks and quotes")
+        << "type tbvp 2000\nselect cbasig 3\nedit cbasig \"Senior \"\nselect cbasig 1\n"
+           "edit cbasig \" Standard\"\nedit cbasig \"\"\nselect cbasig 2\nedit cbasig \"Optim\"\n"
+           "type vn \" \"\ntype vn \"3000 \"\nset vn \"#12\"\nset vn \"\"\nset vn \" 3000\"\n"
+           "set ar \"\\\"5\\\\\"\ntype ad \"1\\t2\"\nset tbdurcred \"12 \"\nset tbdob \" \"\n";
+    // Keys that type no text: Tab moves on, Return and Escape change nothing,
+    // Backspace removes the character before it.
+    QTest::newRow("control keys typed") << "type tbvp 2000\ntype ad \"1\\t2\"\ntype ar 1\r2\x1b"
+                                           "3\ntype vn 30\b"
+                                           "000\n"
+                                           "type tbdurcred \"\\t\\t\"\n";
     QTest::newRow("character straddling the limit")
         << "set ar " + pana_la_limita + QString::fromUtf8("\xF0\x9F\x98\x80") + "2\nset ad " +
                QString(lungime_maxima_text + 3, QChar(0x0103)) + "\n";

@@ -16,7 +16,7 @@ inline void joaca(Form1& fereastra, const std::string& text) {
     std::istringstream in(text);
     auto citit = citeste_script(in);
     if (auto* e = std::get_if<EroareScript>(&citit))
-        qFatal("bad scenario, line %d: %s", e->linie, e->mesaj.c_str());
+        qFatal("bad scenario, line %lld: %s", static_cast<long long>(e->linie), e->mesaj.c_str());
     UtilizatorQt utilizator(fereastra);
     for (const auto& a : std::get<std::vector<Actiune>>(citit)) executa(a, utilizator);
 }
