@@ -18,14 +18,7 @@ using exemplu::zece_cifre;
 
 // The README's example: income 3000, goods 1000, no down payment, 12 months,
 // Standard insurance, direct debit.
-Intrari exemplul() {
-    Intrari in;
-    in.venit = 3000;
-    in.val_produs = 1000;
-    in.durata = 12;
-    in.optiune_asigurare = 1;
-    return in;
-}
+using exemplu::exemplul;
 
 void aproape(std::optional<double> actual, std::optional<double> asteptat, const char* ce) {
     ASSERT_EQ(actual.has_value(), asteptat.has_value()) << ce;

@@ -16,18 +16,12 @@
 #include "document/cifre.hpp"
 #include "document/foaie.hpp"
 #include "document/grafic_text.hpp"
+#include "exemplu.hpp"
 
 namespace olmera {
 namespace {
 
-Intrari exemplul(double durata = 12) {
-    Intrari in;
-    in.venit = 3000;
-    in.val_produs = 1000;
-    in.durata = durata;
-    in.optiune_asigurare = 1;
-    return in;
-}
+using exemplu::exemplul;
 
 std::vector<std::string> linii(const std::string& text, std::string_view capat = "\n") {
     std::vector<std::string> v;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/oferta.hpp"
 #include "formulas/rata.hpp"
 
 namespace olmera::exemplu {
@@ -24,6 +25,17 @@ inline ParametriRata parametri_exemplu(double durata) {
             .DURCRED = durata,
             .cota_gest = gest_exemplu,
             .cota_asig = asig_standard};
+}
+
+// The README's offer as the window's inputs: income 3000, goods 1000,
+// Standard insurance, over `durata` months.
+inline Intrari exemplul(double durata = 12) {
+    Intrari in;
+    in.venit = 3000;
+    in.val_produs = 1000;
+    in.durata = durata;
+    in.optiune_asigurare = 1;
+    return in;
 }
 
 }  // namespace olmera::exemplu

@@ -21,20 +21,14 @@
 #include "document/cifre.hpp"
 #include "document/grafic_text.hpp"
 #include "document/xlsx.hpp"
+#include "exemplu.hpp"
 
 namespace olmera {
 namespace {
 
 namespace fs = std::filesystem;
 
-Intrari exemplul(double durata) {
-    Intrari in;
-    in.venit = 3000;
-    in.val_produs = 1000;
-    in.durata = durata;
-    in.optiune_asigurare = 1;
-    return in;
-}
+using exemplu::exemplul;
 
 // A folder of its own, removed afterwards; also the spreadsheet's HOME, so
 // that it leaves nothing in the user's.
