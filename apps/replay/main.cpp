@@ -51,9 +51,11 @@ int ruleaza(int argc, char** argv) {
     app.add_flag("--schedule", grafic,
                  "the repayment schedule too: in each JSON view, or after the last text view as "
                  "a table with totals");
-    app.add_option("--format", format,
-                   "text (default): the window's captions and values; json: one JSON object "
-                   "per view; csv: only the final offer's schedule, as CSV (RFC 4180)")
+    app.add_option(
+           "--format", format,
+           "text (default): the window's captions and values; json: one JSON object "
+           "per view; csv: only the final offer's schedule, as CSV (RFC 4180, amounts in cents as "
+           "shown, a totals row, a byte-order mark)")
         ->check(CLI::IsMember({"text", "json", "csv"}))
         ->excludes(optiune_json);
     app.add_option("SCRIPT", cale, "the script; standard input when absent or -");
@@ -67,8 +69,8 @@ int ruleaza(int argc, char** argv) {
         "  click C           the user clicks check box C (Check1 or Check2)\n"
         "  show              prints the window (it is printed at the end too)\n"
         "Input boxes: vn ar ad tbvp tbavans tbdurcred tbdob.\n"
-        "An invalid final offer has no schedule figures: the table says why, the CSV has its "
-        "header only.\n"
+        "A final offer that may not be handed out has no schedule figures: the table says why\n"
+        "on its first line, the CSV has its header only.\n"
         "Blanks around a line and a UTF-8 byte-order mark at the start are ignored.\n"
         "A TEXT in double quotes is taken as written, blanks at its ends included, with\n"
         "\\\" \\\\ and \\t as its only escapes: edit cbasig \"Senior \", set vn \"\".\n"
