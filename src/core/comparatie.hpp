@@ -29,9 +29,9 @@ inline constexpr double pas_comparatie = 6;  // months
 
 // The inputs of `curenta` at every duration from the product's shortest to
 // its longest in steps of pas_comparatie, whatever the current one, and at the
-// current one in its place if it is not among them but within the limits. Each is priced with the
-// cycle's own calculation
-// (`curenta` itself stands for its own duration); nothing else is touched.
+// current one in its place if it is not among them but within the limits.
+// Each is priced with the cycle's own calculation (`curenta` itself stands
+// for its own duration); nothing else is touched.
 // `pastrate`: what the cycle carries now (it matters only where the tariff
 // names no commission rate, or no payment method is checked).
 std::vector<VariantaDurata> compara_durate(const CifreOferta& curenta, const Produs& produs,

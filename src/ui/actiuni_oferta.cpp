@@ -180,11 +180,6 @@ void ActiuniOferta::salveaza(const QString& titlu, const QStringList& filtre,
     anunta_salvarea(de_unde != nullptr ? de_unde : &fereastra_, ales.cale);
 }
 
-void ActiuniOferta::salveaza(const QString& titlu, const QString& /*extensie*/,
-                             const QString& filtru, const std::function<void(QIODevice&)>& scrie) {
-    salveaza(titlu, QStringList{filtru}, [&](QIODevice& d, int) { scrie(d); });
-}
-
 void ActiuniOferta::salveaza_pdf() {
     if (!valida_) return;
     if (!font_real_pentru_foaie()) {
@@ -195,8 +190,8 @@ void ActiuniOferta::salveaza_pdf() {
     }
     const auto doc =
         document_oferta(simulator_.oferta(), simulator_.produs(), QDate::currentDate());
-    salveaza(QStringLiteral("Salvează oferta ca PDF"), QStringLiteral("pdf"),
-             QStringLiteral("Documente PDF (*.pdf)"), [&](QIODevice& d) { scrie_pdf(*doc, d); });
+    salveaza(QStringLiteral("Salvează oferta ca PDF"), {QStringLiteral("Documente PDF (*.pdf)")},
+             [&](QIODevice& d, int) { scrie_pdf(*doc, d); });
 }
 
 void ActiuniOferta::exporta_csv() {
@@ -208,7 +203,8 @@ void ActiuniOferta::exporta_csv() {
         QStringLiteral("CSV pentru Excel/LibreOffice în limba română (*.csv)")};
     salveaza(QStringLiteral("Exportă graficul CSV"), filtre, [&](QIODevice& d, int filtru) {
         const auto dialect = filtru == 1 ? DialectCsv::romana : DialectCsv::rfc4180;
-        d.write(QByteArray::fromStdString(grafic_csv(simulator_.oferta(), dialect)));
+        d.write(QByteArray::fromStdString(
+            grafic_csv(simulator_.oferta(), dialect, simulator_.produs())));
     });
 }
 
@@ -217,8 +213,9 @@ void ActiuniOferta::exporta_xlsx() {
     const QByteArray xlsx = QByteArray::fromStdString(foaie_calcul_xlsx(
         simulator_.oferta(), simulator_.produs(),
         QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString()));
-    salveaza(QStringLiteral("Exportă pentru foaie de calcul"), QStringLiteral("xlsx"),
-             QStringLiteral("Registre Excel (*.xlsx)"), [&](QIODevice& d) { d.write(xlsx); });
+    salveaza(QStringLiteral("Exportă pentru foaie de calcul"),
+             {QStringLiteral("Registre Excel (*.xlsx)")},
+             [&](QIODevice& d, int) { d.write(xlsx); });
 }
 
 void ActiuniOferta::copiaza_oferta() {

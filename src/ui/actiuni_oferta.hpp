@@ -82,9 +82,6 @@ class ActiuniOferta : public QObject {
     // written. `scrie` gets the index of the filter chosen.
     void salveaza(const QString& titlu, const QStringList& filtre,
                   const std::function<void(class QIODevice&, int filtru)>& scrie);
-    // The same with one kind of file.
-    void salveaza(const QString& titlu, const QString& extensie, const QString& filtru,
-                  const std::function<void(class QIODevice&)>& scrie);
 
     Form1& fereastra_;
     const Simulator& simulator_;

@@ -220,9 +220,4 @@ void previzualizeaza(const QTextDocument& document, QWidget* parinte) {
     previzualizare.exec();
 }
 
-QString nume_fisier_oferta(const Oferta& o, const QDate& data, const QString& extensie) {
-    return QStringLiteral("Oferta_Olmera_%1_%2_RON.%3")
-        .arg(data.toString(Qt::ISODate), qs(text_suma(o.intrari.val_produs)), extensie);
-}
-
 }  // namespace olmera

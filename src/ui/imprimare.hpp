@@ -32,7 +32,4 @@ void scrie_pdf(const QTextDocument& document, QIODevice& iesire);
 // The print preview, modal; printing goes from there.
 void previzualizeaza(const QTextDocument& document, QWidget* parinte);
 
-// A file name that says what the file is: "Oferta_Olmera_2026-12-12_1000.00_RON.pdf".
-QString nume_fisier_oferta(const Oferta& oferta, const QDate& data, const QString& extensie);
-
 }  // namespace olmera

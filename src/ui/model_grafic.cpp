@@ -23,7 +23,7 @@ std::array<QString, 7> in_qt(const std::array<std::string, 7>& texte) {
 
 void ModelGrafic::arata(const Oferta& o, bool cu_randuri) {
     std::vector<std::array<QString, 7>> texte;
-    if (cu_randuri && !o.date_invalide) {
+    if (cu_randuri) {
         const auto randuri = randuri_grafic(o);
         texte.reserve(randuri.size() + 1);
         for (const auto& r : randuri) texte.push_back(in_qt(texte_rand(r)));

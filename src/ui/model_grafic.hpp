@@ -17,8 +17,9 @@ class ModelGrafic : public ModelTabel {
   public:
     using ModelTabel::ModelTabel;
 
-    // The offer's months and totals; none for an invalid offer, or when `cu_randuri` is false.
-    void arata(const Oferta& oferta, bool cu_randuri = true);
+    // The offer's months and totals, or none when `cu_randuri` is false (an
+    // offer that may not be handed out, which an invalid one never may).
+    void arata(const Oferta& oferta, bool cu_randuri);
 
     int rowCount(const QModelIndex& parinte = {}) const override;
     int columnCount(const QModelIndex& parinte = {}) const override;
