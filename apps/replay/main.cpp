@@ -6,17 +6,11 @@
 #include <cstring>
 #include <iostream>
 #include <new>
-#include <optional>
 #include <string>
-#include <variant>
 
-#include "core/simulator.hpp"
-#include "document/grafic_text.hpp"
 #include "replay/script.hpp"
-#include "replay/utilizator.hpp"
+#include "sesiune.hpp"
 #include "sursa.hpp"
-#include "vedere.hpp"
-#include "window/fereastra_memorie.hpp"
 
 #ifndef OLMERA_VERSION
 #define OLMERA_VERSION "0"
@@ -103,42 +97,21 @@ int ruleaza(int argc, char** argv) {
     std::istream in(&sursa);
     olmera::CititorScript cititor(in);
 
-    olmera::FereastraMemorie fereastra;
-    olmera::Simulator simulator(fereastra);
-    simulator.Form_Load();
-    olmera::UtilizatorMemorie utilizator(fereastra);
-
-    const auto arata = [&] {
-        if (format == "json")
-            std::cout << olmera::vedere_json(fereastra, simulator, grafic) << '\n';
-        else if (format == "text")
-            std::cout << olmera::vedere_text(fereastra, simulator) << '\n';
-        return iesire_scrisa();
-    };
-    for (;;) {
-        const auto urmatoarea = cititor.urmatoarea();
-        if (const auto* eroare = std::get_if<olmera::EroareScript>(&urmatoarea)) {
-            if (eroare->linie == 0)
-                std::cerr << "olmera-replay: " << sursa.nume() << ": "
-                          << (sursa.eroare().empty() ? eroare->mesaj : sursa.eroare()) << '\n';
-            else  // FILE:LINE: the form editors jump to.
-                std::cerr << "olmera-replay: " << sursa.nume() << ':' << eroare->linie << ": "
-                          << eroare->mesaj << '\n';
-            return cod_utilizare;
-        }
-        const auto& actiune = std::get<std::optional<olmera::Actiune>>(urmatoarea);
-        if (!actiune) break;
-        if (actiune->verb != olmera::Verb::show)
-            olmera::executa(*actiune, utilizator);
-        else if (!arata())
-            return cod_iesire_nescrisa;
+    const auto sfarsit = olmera::reda_script(cititor, {.format = format, .grafic = grafic},
+                                             [](const std::string& text) {
+                                                 std::cout << text;
+                                                 return iesire_scrisa();
+                                             });
+    if (const auto& eroare = sfarsit.eroare) {
+        if (eroare->linie == 0)
+            std::cerr << "olmera-replay: " << sursa.nume() << ": "
+                      << (sursa.eroare().empty() ? eroare->mesaj : sursa.eroare()) << '\n';
+        else  // FILE:LINE: the form editors jump to.
+            std::cerr << "olmera-replay: " << sursa.nume() << ':' << eroare->linie << ": "
+                      << eroare->mesaj << '\n';
+        return cod_utilizare;
     }
-    if (!arata()) return cod_iesire_nescrisa;
-    if (format == "csv")
-        std::cout << olmera::grafic_csv(simulator.oferta());
-    else if (format == "text" && grafic)
-        std::cout << olmera::grafic_tabel(simulator.oferta(), simulator.produs());
-    return iesire_scrisa() ? 0 : cod_iesire_nescrisa;
+    return sfarsit.scris ? 0 : cod_iesire_nescrisa;
 }
 
 }  // namespace
