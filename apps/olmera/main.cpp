@@ -1,6 +1,7 @@
 // olmera: the simulator's window.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
@@ -92,9 +93,24 @@ void la_pornire(QtMsgType tip, const QMessageLogContext& /*context*/, const QStr
     std::_Exit(cod_utilizare);
 }
 
+// The one place the program reads the environment. Without a session bus,
+// libdbus would start one for the toolkit's accessibility bridge (its
+// "autolaunch"): a dbus-daemon that outlives the window, and files under
+// ~/.dbus. Where no bus is named, and none waits where libdbus looks next
+// ($XDG_RUNTIME_DIR/bus), the bus is named by an address libdbus cannot open,
+// which it takes as no bus, without starting one. A bus that exists is left
+// alone, and screen readers reach the window through it.
+void fara_magistrala_pornita() {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"))) return;
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    fara_magistrala_pornita();
     Optiuni optiuni;
     std::atexit(verifica_iesirea);
     if (const int stare = citeste_argumente(argc, argv, optiuni); stare >= 0) return stare;

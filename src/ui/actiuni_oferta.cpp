@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QTextDocument>
 #include <utility>
+#include <vector>
 
 #include "core/acordare.hpp"
 #include "core/simulator.hpp"
@@ -26,6 +27,7 @@
 #include "ui/form1.hpp"
 #include "ui/imprimare.hpp"
 #include "ui/salvare.hpp"
+#include "window/controale.hpp"
 
 namespace olmera {
 
@@ -134,7 +136,18 @@ void ActiuniOferta::oferta_noua(const Oferta& o) {
 }
 
 void ActiuniOferta::arata_grafic() {
-    fereastra_grafic_->arata_langa(fereastra_);
+    // What the agent types in and reads: the boxes, the list, the check boxes,
+    // the results and the notices in red. Their captions may be covered.
+    std::vector<QRect> de_vazut;
+    for (const DescriereControl& d : controale) {
+        const bool de_citit = d.tip == Tip::textbox || d.tip == Tip::combobox ||
+                              d.tip == Tip::checkbox ||
+                              (d.tip == Tip::label && (d.eticheta.has_value() || d.rosu));
+        const QWidget* w = fereastra_.widget(d.id);
+        if (de_citit && w->isVisible())
+            de_vazut.emplace_back(w->mapToGlobal(QPoint(0, 0)), w->size());
+    }
+    fereastra_grafic_->arata_langa(fereastra_, de_vazut);
 }
 
 void ActiuniOferta::scrie_durata(double luni) {

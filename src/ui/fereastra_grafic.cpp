@@ -130,21 +130,30 @@ void FereastraGrafic::oferta_noua() {
     if (isVisible()) actualizeaza();
 }
 
-void FereastraGrafic::arata_langa(const QWidget& principala) {
+void FereastraGrafic::arata_langa(const QWidget& principala, const std::vector<QRect>& de_vazut) {
     if (!isVisible()) {
+        in_lucru_ = QApplication::focusWidget();
         if (loc_) {
             setGeometry(*loc_);
+        } else if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+            // A Wayland client cannot place its windows, the compositor does:
+            // only the size is this window's to choose.
+            resize(size().boundedTo(principala.screen()->availableSize()));
         } else {
             const QRect cadru = principala.frameGeometry();
             const QRect interior = principala.geometry();
+            Asezare a;
+            a.principala = cadru;
+            a.dorita = size();
+            a.disponibil = principala.screen()->availableGeometry();
             // This window's frame is taken to be as the main one's.
-            const QMargins rama(interior.left() - cadru.left(), interior.top() - cadru.top(),
-                                cadru.right() - interior.right(),
-                                cadru.bottom() - interior.bottom());
-            setGeometry(
-                loc_alaturat(cadru, size(), principala.screen()->availableGeometry(), rama));
+            a.rama = QMargins(interior.left() - cadru.left(), interior.top() - cadru.top(),
+                              cadru.right() - interior.right(), cadru.bottom() - interior.bottom());
+            a.de_vazut = de_vazut;
+            if (in_lucru_ && in_lucru_->window() == &principala)
+                a.in_lucru = QRect(in_lucru_->mapToGlobal(QPoint(0, 0)), in_lucru_->size());
+            setGeometry(loc_alaturat(a));
         }
-        in_lucru_ = QApplication::focusWidget();
         aratata_.start();
         show();
     }

@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 class QAbstractItemModel;
 class QLabel;
@@ -34,10 +35,12 @@ class FereastraGrafic : public QWidget {
     // The simulator has a new offer: shown now if this window shows, else when it next does.
     void oferta_noua();
 
-    // Shows the window beside `principala`, never over it, without taking
-    // the keys from it; where the agent last left it when shown before.
+    // Shows the window beside `principala` (see loc_alaturat), without taking
+    // the keys from it; over as little of `de_vazut` (its boxes and results,
+    // on the screen) as may be where there is no room beside, never over the
+    // box being typed in. Where the agent last left it when shown before.
     // Shown already: brought forward.
-    void arata_langa(const QWidget& principala);
+    void arata_langa(const QWidget& principala, const std::vector<QRect>& de_vazut = {});
 
     // Filled by whoever owns the offer's actions.
     QMenuBar* bara_meniu() const { return bara_meniu_; }

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@
 #include "ui/dialog_salvare.hpp"
 #include "ui/model_comparatie.hpp"
 #include "utilizator_qt.hpp"
+#include "window/controale.hpp"
 
 namespace olmera {
 
@@ -261,36 +263,125 @@ void FereastraGraficTest::remembers_place() {
     QCOMPARE(b.grafic().geometry(), mutat);
 }
 
-void FereastraGraficTest::placement_data() {
-    QTest::addColumn<QRect>("principala");  // the main window's frame
-    QTest::addColumn<QRect>("ecran");       // the screen's available area
-    QTest::addColumn<QRect>("asteptat");
-    // Frames 2 px wide, as the test's screen draws them.
-    QTest::newRow("room on the right")
-        << QRect(0, 0, 852, 525) << QRect(0, 0, 1920, 1080) << QRect(854, 2, 800, 640);
-    QTest::newRow("right, narrowed")
-        << QRect(0, 0, 852, 525) << QRect(0, 0, 1280, 800) << QRect(854, 2, 424, 640);
-    QTest::newRow("right, lifted to stay on screen")
-        << QRect(0, 300, 852, 525) << QRect(0, 0, 1280, 800) << QRect(854, 158, 424, 640);
-    QTest::newRow("below, no room on the right")
-        << QRect(400, 0, 852, 525) << QRect(0, 0, 1280, 1024) << QRect(402, 527, 800, 495);
-    QTest::newRow("below, level with the main window")
-        << QRect(700, 0, 852, 525) << QRect(0, 0, 1600, 1200) << QRect(702, 527, 800, 640);
-    QTest::newRow("second screen")
-        << QRect(1920, 0, 852, 525) << QRect(1920, 0, 1920, 1080) << QRect(2774, 2, 800, 640);
-    QTest::newRow("no room anywhere: the larger side, at the least size")
-        << QRect(0, 0, 852, 525) << QRect(0, 0, 1024, 768) << QRect(2, 527, 800, 240);
+namespace {
+
+// The main window's boxes and results on a screen where its inside starts
+// at `colt`, placed as the control table says (15 twips a pixel); the
+// notices in red, hidden while the agent works, left out.
+std::vector<QRect> cutii_principale(QPoint colt, std::optional<Control> doar = std::nullopt) {
+    const auto pixeli = [](const Geometrie& g) {
+        return QRect(g.left / 15, g.top / 15, g.width / 15, g.height / 15);
+    };
+    std::vector<QRect> cutii;
+    for (const auto& d : controale) {
+        const bool de_citit = d.tip == Tip::textbox || d.tip == Tip::combobox ||
+                              d.tip == Tip::checkbox || (d.tip == Tip::label && d.eticheta);
+        if (!de_citit || (doar && d.id != *doar)) continue;
+        QRect r = pixeli(d.loc).translated(colt);
+        if (d.parinte) r.translate(pixeli(descriere(*d.parinte).loc).topLeft());
+        cutii.push_back(r);
+    }
+    return cutii;
 }
 
-// Beside the main window and never over it, on the screen where it can be.
+long long arie(const QRect& r) {
+    return r.isEmpty() ? 0 : static_cast<long long>(r.width()) * r.height();
+}
+
+}  // namespace
+
+void FereastraGraficTest::placement_data() {
+    QTest::addColumn<QRect>("ecran");    // the screen's available area
+    QTest::addColumn<QMargins>("rama");  // the desktop's frame around a window
+    QTest::addColumn<QPoint>("colt");    // the main window's frame, top left
+    QTest::addColumn<QRect>("asteptat");
+    QTest::addColumn<bool>("alaturi");  // beside: none of the main window covered
+    // A window manager's frames, as openbox draws them (_NET_FRAME_EXTENTS),
+    // and a thin one; the main window 848×521 inside, centred as a window
+    // manager opens it or moved against the screen's right edge.
+    const QMargins ob(1, 20, 1, 1);
+    const QMargins subtire(2, 2, 2, 2);
+    const auto centrat = [](QSize ecran, QMargins rama) {
+        const QSize cadru = QSize(848, 521).grownBy(rama);
+        return QPoint((ecran.width() - cadru.width()) / 2, (ecran.height() - cadru.height()) / 2);
+    };
+    const auto la_dreapta = [](QSize ecran, QMargins rama, int y) {
+        return QPoint(ecran.width() - 848 - rama.left() - rama.right(), y);
+    };
+    // Laptops: no side has room. At the least width, over the main window's
+    // captions and logo on its left and no box or result: as high as it
+    // wants where that covers none, else at the least height.
+    QTest::newRow("1024x768 centred") << QRect(0, 0, 1024, 768) << ob << centrat({1024, 768}, ob)
+                                      << QRect(1, 20, 400, 240) << false;
+    QTest::newRow("1280x800 centred") << QRect(0, 0, 1280, 800) << ob << centrat({1280, 800}, ob)
+                                      << QRect(1, 159, 400, 640) << false;
+    QTest::newRow("1366x768 centred") << QRect(0, 0, 1366, 768) << ob << centrat({1366, 768}, ob)
+                                      << QRect(1, 127, 400, 640) << false;
+    // Moved to the right edge: the room is on the left, level with it, lifted
+    // where its bottom would leave the screen.
+    QTest::newRow("1280x800 right edge")
+        << QRect(0, 0, 1280, 800) << ob << la_dreapta({1280, 800}, ob, 129)
+        << QRect(1, 149, 428, 640) << true;
+    QTest::newRow("1366x768 right edge")
+        << QRect(0, 0, 1366, 768) << ob << la_dreapta({1366, 768}, ob, 113)
+        << QRect(1, 127, 514, 640) << true;
+    QTest::newRow("1024x768 right edge")
+        << QRect(0, 0, 1024, 768) << ob << la_dreapta({1024, 768}, ob, 113)
+        << QRect(1, 20, 400, 240) << false;
+    // Desktops: beside, where the larger window fits (on the left rather than
+    // a strip below).
+    QTest::newRow("1920x1080 centred") << QRect(0, 0, 1920, 1080) << ob << centrat({1920, 1080}, ob)
+                                       << QRect(1386, 289, 533, 640) << true;
+    QTest::newRow("1920x1080 right edge")
+        << QRect(0, 0, 1920, 1080) << ob << la_dreapta({1920, 1080}, ob, 269)
+        << QRect(269, 289, 800, 640) << true;
+    // A panel at the top: the available area starts below it.
+    QTest::newRow("1920x1080, panel, main at the top")
+        << QRect(0, 32, 1920, 1048) << ob << QPoint(0, 32) << QRect(851, 52, 800, 640) << true;
+    // Frames 2 px wide.
+    QTest::newRow("right, lifted to stay on screen")
+        << QRect(0, 0, 1280, 800) << subtire << QPoint(0, 300) << QRect(854, 158, 424, 640) << true;
+    QTest::newRow("below, no room on the right")
+        << QRect(0, 0, 1280, 1024) << subtire << QPoint(400, 0) << QRect(402, 527, 800, 495)
+        << true;
+    QTest::newRow("second screen") << QRect(1920, 0, 1920, 1080) << subtire << QPoint(1920, 0)
+                                   << QRect(2774, 2, 800, 640) << true;
+    // A screen smaller than the main window: a box covered, not the one typed in.
+    QTest::newRow("800x600") << QRect(0, 0, 800, 600) << ob << QPoint(0, 0)
+                             << QRect(371, 359, 400, 240) << false;
+}
+
+// Wholly on the screen; beside the main window where a side has room, else
+// over the least of its boxes and results and never the box typed in
+// (tbvp, the value of the goods), the main window where it was.
 void FereastraGraficTest::placement() {
-    QFETCH(QRect, principala);
     QFETCH(QRect, ecran);
+    QFETCH(QMargins, rama);
+    QFETCH(QPoint, colt);
     QFETCH(QRect, asteptat);
-    const QMargins rama(2, 2, 2, 2);
-    const QRect loc = loc_alaturat(principala, QSize(800, 640), ecran, rama);
-    QCOMPARE(loc, asteptat);
-    QVERIFY(!principala.intersects(loc.marginsAdded(rama)));
+    QFETCH(bool, alaturi);
+    Asezare a;
+    a.principala = QRect(colt, QSize(848, 521).grownBy(rama));
+    a.dorita = QSize(800, 640);
+    a.disponibil = ecran;
+    a.rama = rama;
+    const QPoint interior = colt + QPoint(rama.left(), rama.top());
+    a.de_vazut = cutii_principale(interior);
+    a.in_lucru = cutii_principale(interior, Control::tbvp).front();
+    const QRect loc = loc_alaturat(a);
+    const QRect cadru = loc.marginsAdded(rama);
+    long long acoperit = 0;
+    for (const QRect& c : a.de_vazut) acoperit += arie(c & cadru);
+    const QString unde = QStringLiteral("%1,%2 %3x%4, boxes covered %5 px²")
+                             .arg(loc.x())
+                             .arg(loc.y())
+                             .arg(loc.width())
+                             .arg(loc.height())
+                             .arg(acoperit);
+    QVERIFY2(ecran.contains(cadru), qPrintable(unde));
+    QVERIFY2(!cadru.intersects(a.in_lucru), qPrintable(unde));
+    QCOMPARE(!cadru.intersects(a.principala), alaturi);
+    QVERIFY2(loc == asteptat, qPrintable(unde));
 }
 
 void FereastraGraficTest::pick_duration_data() {
