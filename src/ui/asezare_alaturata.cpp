@@ -25,7 +25,7 @@ QRect loc_alaturat(const Asezare& a) {
     const QSize incape(std::max(1, ecran.width() - rama_orizontala),
                        std::max(1, ecran.height() - rama_verticala));
     const QSize dorita = a.dorita.boundedTo(incape);
-    const QSize minim = loc_minim.boundedTo(dorita);
+    const QSize minim = a.minim.boundedTo(dorita);
     // The frame of a window of `marime` whose frame starts at `colt`, moved onto the screen.
     const auto cadru = [&](QPoint colt, QSize marime) {
         const QSize c = marime.grownBy(a.rama);

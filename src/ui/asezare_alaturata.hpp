@@ -19,6 +19,8 @@ inline constexpr QSize loc_minim{400, 240};
 struct Asezare {
     QRect principala;  // the main window's frame
     QSize dorita;      // the size the window wants, inside its frame
+    // The least size worth having, no less than the window's own least.
+    QSize minim = loc_minim;
     QRect disponibil;  // the screen's available area (without panels)
     QMargins rama;     // what the desktop's frame adds around a window
     // The main window's boxes and results, covered as little as may be.
@@ -29,9 +31,9 @@ struct Asezare {
 
 // The geometry (inside its frame) for the window; its frame lies inside
 // `disponibil`. Beside the main window, covering none of it: to its right,
-// else below, left or above, where that side has loc_minim's room, shrunk
+// else below, left or above, where that side has `minim`'s room, shrunk
 // to the room there is. Where no side has: the place and size (at least
-// loc_minim where the screen allows) that cover the least area of
+// `minim` where the screen allows) that cover the least area of
 // `de_vazut`, then the largest window, then the least of the main window.
 QRect loc_alaturat(const Asezare& a);
 

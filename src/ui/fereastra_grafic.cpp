@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <string>
 #include <tuple>
@@ -145,6 +146,7 @@ void FereastraGrafic::arata_langa(const QWidget& principala, const std::vector<Q
             Asezare a;
             a.principala = cadru;
             a.dorita = size();
+            a.minim = loc_minim.expandedTo(minimumSizeHint());
             a.disponibil = principala.screen()->availableGeometry();
             // This window's frame is taken to be as the main one's.
             a.rama = QMargins(interior.left() - cadru.left(), interior.top() - cadru.top(),
@@ -153,11 +155,29 @@ void FereastraGrafic::arata_langa(const QWidget& principala, const std::vector<Q
             if (in_lucru_ && in_lucru_->window() == &principala)
                 a.in_lucru = QRect(in_lucru_->mapToGlobal(QPoint(0, 0)), in_lucru_->size());
             setGeometry(loc_alaturat(a));
+            asezare_ = std::move(a);
         }
         aratata_.start();
         show();
+        if (asezare_) windowHandle()->installEventFilter(this);
     }
     raise();
+}
+
+bool FereastraGrafic::eventFilter(QObject* o, QEvent* e) {
+    // Exposed: framed by now, the frame's real margins known.
+    if (o == windowHandle() && e->type() == QEvent::Expose && asezare_ && isVisible()) {
+        const QRect cadru = frameGeometry();
+        const QRect interior = geometry();
+        asezare_->rama =
+            QMargins(interior.left() - cadru.left(), interior.top() - cadru.top(),
+                     cadru.right() - interior.right(), cadru.bottom() - interior.bottom());
+        const QRect loc = loc_alaturat(*asezare_);
+        asezare_.reset();
+        windowHandle()->removeEventFilter(this);
+        if (loc != interior) setGeometry(loc);
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 void FereastraGrafic::changeEvent(QEvent* e) {

@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+#include "ui/asezare_alaturata.hpp"
+
 class QAbstractItemModel;
 class QLabel;
 class QMenuBar;
@@ -57,6 +59,7 @@ class FereastraGrafic : public QWidget {
     void durata_aleasa(double luni);
 
   protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -77,6 +80,10 @@ class FereastraGrafic : public QWidget {
     ModelGrafic* model_grafic_;
     ModelComparatie* model_comparatie_;
     std::optional<QRect> loc_;  // where the agent left it, for the session
+    // The placement made before the window manager framed the window, with
+    // the main window's frame taken for this one's: placed again once the
+    // real frame is known (a resizable window may have a wider one).
+    std::optional<Asezare> asezare_;
     // The box being typed in when the window was shown, and since when: an
     // activation the platform forces on the new window right away goes back to it.
     QPointer<QWidget> in_lucru_;
