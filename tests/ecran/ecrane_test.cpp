@@ -3,6 +3,8 @@
 // window placed by the program and the geometries read back from the X
 // server; under a Wayland compositor (weston, headless), where the
 // compositor places it, the keys and the save driven from inside.
+#include <qpa/qwindowsysteminterface.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -193,6 +195,10 @@ void EcraneTest::wayland() {
     utilizator.tasteaza(C::vn, "3000");
     utilizator.scrie(C::tbdurcred, "12");
     utilizator.alege(C::cbasig, 1);
+    // The headless compositor has no seat, so it gives no window the keys:
+    // the main window gets them here as a keyboard's focus would give them.
+    QWindowSystemInterface::handleWindowActivated(f.windowHandle(), Qt::ActiveWindowFocusReason);
+    QTRY_COMPARE(QApplication::activeWindow(), &f);
     auto* tbvp = static_cast<QLineEdit*>(f.widget(C::tbvp));
     tbvp->setFocus();
     QTest::keyClicks(tbvp, "10");
@@ -203,10 +209,9 @@ void EcraneTest::wayland() {
     QVERIFY2(grafic.size().width() <= grafic.screen()->availableSize().width() &&
                  grafic.size().height() <= grafic.screen()->availableSize().height(),
              qPrintable(text_loc(grafic.geometry())));
-    // The new window did not take the keys: the main one's focus is the box,
-    // and no activation went to the schedule window.
-    QVERIFY(QGuiApplication::focusWindow() != grafic.windowHandle());
-    QCOMPARE(f.focusWidget(), tbvp);
+    // The program did not move the keys to the new window.
+    QCOMPARE(QApplication::activeWindow(), &f);
+    QCOMPARE(QApplication::focusWidget(), tbvp);
     QTest::keyClicks(tbvp, "00");
     QCOMPARE(tbvp->text(), QStringLiteral("1000"));
     QVERIFY(grafic.file()->isVisible());

@@ -12,8 +12,13 @@ XDG_RUNTIME_DIR=$lucru/run HOME=$lucru/home weston --backend=headless-backend.so
     --log="$lucru/weston.log" &
 pornite+=($!)
 asteapta 30 test -S "$lucru/run/$soclu"
-if ! env -u DISPLAY WAYLAND_DISPLAY="$soclu" QT_QPA_PLATFORM=wayland HOME="$lucru/home" \
-    XDG_RUNTIME_DIR="$lucru/run" DBUS_SESSION_BUS_ADDRESS=disabled: "$teste" wayland; then
+# The headless backend has no input devices, hence no seat, and Qt 6.4's
+# Wayland text input then dereferences the seat that is not there (a crash in
+# QWaylandInputDevice::textInput on the first key): the compose input
+# method, as on X11, is used instead.
+if ! env -u DISPLAY WAYLAND_DISPLAY="$soclu" QT_QPA_PLATFORM=wayland QT_IM_MODULE=compose \
+    HOME="$lucru/home" XDG_RUNTIME_DIR="$lucru/run" DBUS_SESSION_BUS_ADDRESS=disabled: \
+    "$teste" wayland; then
     cat "$lucru/weston.log" >&2
     exit 1
 fi
