@@ -196,6 +196,7 @@ void FereastraGrafic::changeEvent(QEvent* e) {
 void FereastraGrafic::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
     loc_ = geometry();
+    asezare_.reset();  // where the agent leaves it stays
 }
 
 void FereastraGrafic::showEvent(QShowEvent* e) {

@@ -197,6 +197,8 @@ void EcraneTest::wayland() {
     utilizator.alege(C::cbasig, 1);
     // The headless compositor has no seat, so it gives no window the keys:
     // the main window gets them here as a keyboard's focus would give them.
+    // (With a seat weston also gives them to each new window, which no client
+    // can refuse: what is checked is that the program does not move them.)
     QWindowSystemInterface::handleWindowActivated(f.windowHandle(), Qt::ActiveWindowFocusReason);
     QTRY_COMPARE(QApplication::activeWindow(), &f);
     auto* tbvp = static_cast<QLineEdit*>(f.widget(C::tbvp));
