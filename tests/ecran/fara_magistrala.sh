@@ -6,6 +6,7 @@
 # Usage: fara_magistrala.sh OLMERA
 set -euo pipefail
 olmera=$1
+# shellcheck source=tests/ecran/servere.sh
 . "$(dirname "$0")/servere.sh"
 
 porneste_xvfb 1280x800
@@ -36,13 +37,14 @@ deschide_si_inchide() {
 }
 
 # 1. No bus: none started, nothing written.
+# shellcheck disable=SC2317 # called by deschide_si_inchide
 legatura_gata() { true; }
 deschide_si_inchide
-ramase=$(ale_ferestrei)
-if [[ -n $ramase ]]; then
+mapfile -t ramase < <(ale_ferestrei)
+if ((${#ramase[@]})); then
     echo "left running after the window closed:" >&2
-    ps -o pid,args -p "${ramase//$'\n'/,}" >&2
-    kill $ramase
+    ps -o pid,args -p "$(IFS=,; echo "${ramase[*]}")" >&2
+    kill "${ramase[@]}"
     exit 1
 fi
 if [[ -e $acasa/.dbus ]]; then

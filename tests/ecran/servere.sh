@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the scripts here: a private folder, a display server on a free
 # display, waits that poll until a deadline, and everything started stopped
 # on exit. Sourced, not run.
@@ -31,6 +32,7 @@ porneste_xvfb() {
     Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$lucru/display" 2>"$lucru/xvfb.log" &
     pornite+=($!)
     asteapta 30 test -s "$lucru/display"
+    # shellcheck disable=SC2034 # read by the scripts that source this
     display=":$(head -n1 "$lucru/display")"
 }
 

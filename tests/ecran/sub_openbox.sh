@@ -7,6 +7,7 @@
 set -euo pipefail
 teste=$1
 capturi=${2:-}
+# shellcheck source=tests/ecran/servere.sh
 . "$(dirname "$0")/servere.sh"
 
 are_wm() { xprop -display "$display" -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }

@@ -4,6 +4,7 @@
 # Usage: sub_weston.sh SCREEN_TESTS
 set -euo pipefail
 teste=$1
+# shellcheck source=tests/ecran/servere.sh
 . "$(dirname "$0")/servere.sh"
 
 soclu=olmera-$$
