@@ -288,6 +288,11 @@ long long arie(const QRect& r) {
     return r.isEmpty() ? 0 : static_cast<long long>(r.width()) * r.height();
 }
 
+// Openbox's frames (_NET_FRAME_EXTENTS): a window that may be resized has a
+// grip along its bottom, the main window (of fixed size) has none.
+const QMargins rama_openbox(1, 20, 1, 1);
+const QMargins rama_openbox_redimensionabila(1, 20, 1, 5);
+
 }  // namespace
 
 void FereastraGraficTest::placement_data() {
@@ -296,10 +301,10 @@ void FereastraGraficTest::placement_data() {
     QTest::addColumn<QPoint>("colt");    // the main window's frame, top left
     QTest::addColumn<QRect>("asteptat");
     QTest::addColumn<bool>("alaturi");  // beside: none of the main window covered
-    // A window manager's frames, as openbox draws them (_NET_FRAME_EXTENTS),
-    // and a thin one; the main window 848×521 inside, centred as a window
-    // manager opens it or moved against the screen's right edge.
-    const QMargins ob(1, 20, 1, 1);
+    // A window manager's frames, as openbox draws them, and a thin one; the
+    // main window 848×521 inside, centred as a window manager opens it or
+    // moved against the screen's right edge.
+    const QMargins ob = rama_openbox;
     const QMargins subtire(2, 2, 2, 2);
     const auto centrat = [](QSize ecran, QMargins rama) {
         const QSize cadru = QSize(848, 521).grownBy(rama);
@@ -314,9 +319,9 @@ void FereastraGraficTest::placement_data() {
     QTest::newRow("1024x768 centred") << QRect(0, 0, 1024, 768) << ob << centrat({1024, 768}, ob)
                                       << QRect(1, 20, 400, 240) << false;
     QTest::newRow("1280x800 centred") << QRect(0, 0, 1280, 800) << ob << centrat({1280, 800}, ob)
-                                      << QRect(1, 159, 400, 640) << false;
+                                      << QRect(1, 155, 400, 640) << false;
     QTest::newRow("1366x768 centred") << QRect(0, 0, 1366, 768) << ob << centrat({1366, 768}, ob)
-                                      << QRect(1, 127, 400, 640) << false;
+                                      << QRect(1, 123, 400, 640) << false;
     // Moved to the right edge: the room is on the left, level with it, lifted
     // where its bottom would leave the screen.
     QTest::newRow("1280x800 right edge")
@@ -324,7 +329,7 @@ void FereastraGraficTest::placement_data() {
         << QRect(1, 149, 428, 640) << true;
     QTest::newRow("1366x768 right edge")
         << QRect(0, 0, 1366, 768) << ob << la_dreapta({1366, 768}, ob, 113)
-        << QRect(1, 127, 514, 640) << true;
+        << QRect(1, 123, 514, 640) << true;
     QTest::newRow("1024x768 right edge")
         << QRect(0, 0, 1024, 768) << ob << la_dreapta({1024, 768}, ob, 113)
         << QRect(1, 20, 400, 240) << false;
@@ -348,7 +353,7 @@ void FereastraGraficTest::placement_data() {
                                    << QRect(2774, 2, 800, 640) << true;
     // A screen smaller than the main window: a box covered, not the one typed in.
     QTest::newRow("800x600") << QRect(0, 0, 800, 600) << ob << QPoint(0, 0)
-                             << QRect(371, 359, 400, 240) << false;
+                             << QRect(371, 355, 400, 240) << false;
 }
 
 // Wholly on the screen; beside the main window where a side has room, else
@@ -364,12 +369,12 @@ void FereastraGraficTest::placement() {
     a.principala = QRect(colt, QSize(848, 521).grownBy(rama));
     a.dorita = QSize(800, 640);
     a.disponibil = ecran;
-    a.rama = rama;
+    a.rama = rama == rama_openbox ? rama_openbox_redimensionabila : rama;
     const QPoint interior = colt + QPoint(rama.left(), rama.top());
     a.de_vazut = cutii_principale(interior);
     a.in_lucru = cutii_principale(interior, Control::tbvp).front();
     const QRect loc = loc_alaturat(a);
-    const QRect cadru = loc.marginsAdded(rama);
+    const QRect cadru = loc.marginsAdded(a.rama);
     long long acoperit = 0;
     for (const QRect& c : a.de_vazut) acoperit += arie(c & cadru);
     const QString unde = QStringLiteral("%1,%2 %3x%4, boxes covered %5 px²")
