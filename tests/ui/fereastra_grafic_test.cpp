@@ -35,6 +35,8 @@
 #include "utilizator_qt.hpp"
 #include "window/controale.hpp"
 
+Q_DECLARE_METATYPE(olmera::Control)
+
 namespace olmera {
 
 namespace {
@@ -297,10 +299,11 @@ const QMargins rama_openbox_redimensionabila(1, 20, 1, 5);
 
 void FereastraGraficTest::placement_data() {
     QTest::addColumn<QRect>("ecran");    // the screen's available area
-    QTest::addColumn<QMargins>("rama");  // the desktop's frame around a window
+    QTest::addColumn<QMargins>("rama");  // the main window's frame (see placement)
     QTest::addColumn<QPoint>("colt");    // the main window's frame, top left
     QTest::addColumn<QRect>("asteptat");
-    QTest::addColumn<bool>("alaturi");  // beside: none of the main window covered
+    QTest::addColumn<bool>("alaturi");      // beside: none of the main window covered
+    QTest::addColumn<Control>("in_lucru");  // the box being typed in
     // A window manager's frames, as openbox draws them, and a thin one; the
     // main window 848×521 inside, centred as a window manager opens it or
     // moved against the screen's right edge.
@@ -314,65 +317,75 @@ void FereastraGraficTest::placement_data() {
         return QPoint(ecran.width() - 848 - rama.left() - rama.right(), y);
     };
     // Laptops: no side has room. At the least width, over the main window's
-    // captions and logo on its left and no box or result: as high as it
-    // wants where that covers none, else at the least height.
+    // captions and logo on its left: as high as it wants where that covers no
+    // box or result, else at the least height over the fewest (at 1024×768 a
+    // sliver of "Venit Net" under the frame's grip).
     QTest::newRow("1024x768 centred") << QRect(0, 0, 1024, 768) << ob << centrat({1024, 768}, ob)
-                                      << QRect(1, 20, 400, 240) << false;
+                                      << QRect(1, 20, 400, 240) << false << C::tbvp;
     QTest::newRow("1280x800 centred") << QRect(0, 0, 1280, 800) << ob << centrat({1280, 800}, ob)
-                                      << QRect(1, 155, 400, 640) << false;
+                                      << QRect(1, 155, 400, 640) << false << C::tbvp;
     QTest::newRow("1366x768 centred") << QRect(0, 0, 1366, 768) << ob << centrat({1366, 768}, ob)
-                                      << QRect(1, 123, 400, 640) << false;
+                                      << QRect(1, 123, 400, 640) << false << C::tbvp;
+    // Typing in "Venit Net", which the place above would cover by its frame's
+    // grip: the other corner.
+    QTest::newRow("1024x768 centred, typing in the income")
+        << QRect(0, 0, 1024, 768) << ob << centrat({1024, 768}, ob) << QRect(623, 20, 400, 240)
+        << false << C::vn;
     // Moved to the right edge: the room is on the left, level with it, lifted
     // where its bottom would leave the screen.
     QTest::newRow("1280x800 right edge")
         << QRect(0, 0, 1280, 800) << ob << la_dreapta({1280, 800}, ob, 129)
-        << QRect(1, 149, 428, 640) << true;
+        << QRect(1, 149, 428, 640) << true << C::tbvp;
     QTest::newRow("1366x768 right edge")
         << QRect(0, 0, 1366, 768) << ob << la_dreapta({1366, 768}, ob, 113)
-        << QRect(1, 123, 514, 640) << true;
+        << QRect(1, 123, 514, 640) << true << C::tbvp;
     QTest::newRow("1024x768 right edge")
         << QRect(0, 0, 1024, 768) << ob << la_dreapta({1024, 768}, ob, 113)
-        << QRect(1, 20, 400, 240) << false;
+        << QRect(1, 20, 400, 240) << false << C::tbvp;
     // Desktops: beside, where the larger window fits (on the left rather than
     // a strip below).
     QTest::newRow("1920x1080 centred") << QRect(0, 0, 1920, 1080) << ob << centrat({1920, 1080}, ob)
-                                       << QRect(1386, 289, 533, 640) << true;
+                                       << QRect(1386, 289, 533, 640) << true << C::tbvp;
     QTest::newRow("1920x1080 right edge")
         << QRect(0, 0, 1920, 1080) << ob << la_dreapta({1920, 1080}, ob, 269)
-        << QRect(269, 289, 800, 640) << true;
+        << QRect(269, 289, 800, 640) << true << C::tbvp;
     // A panel at the top: the available area starts below it.
     QTest::newRow("1920x1080, panel, main at the top")
-        << QRect(0, 32, 1920, 1048) << ob << QPoint(0, 32) << QRect(851, 52, 800, 640) << true;
+        << QRect(0, 32, 1920, 1048) << ob << QPoint(0, 32) << QRect(851, 52, 800, 640) << true
+        << C::tbvp;
     // Frames 2 px wide.
     QTest::newRow("right, lifted to stay on screen")
-        << QRect(0, 0, 1280, 800) << subtire << QPoint(0, 300) << QRect(854, 158, 424, 640) << true;
+        << QRect(0, 0, 1280, 800) << subtire << QPoint(0, 300) << QRect(854, 158, 424, 640) << true
+        << C::tbvp;
     QTest::newRow("below, no room on the right")
-        << QRect(0, 0, 1280, 1024) << subtire << QPoint(400, 0) << QRect(402, 527, 800, 495)
-        << true;
+        << QRect(0, 0, 1280, 1024) << subtire << QPoint(400, 0) << QRect(402, 527, 800, 495) << true
+        << C::tbvp;
     QTest::newRow("second screen") << QRect(1920, 0, 1920, 1080) << subtire << QPoint(1920, 0)
-                                   << QRect(2774, 2, 800, 640) << true;
+                                   << QRect(2774, 2, 800, 640) << true << C::tbvp;
     // A screen smaller than the main window: a box covered, not the one typed in.
     QTest::newRow("800x600") << QRect(0, 0, 800, 600) << ob << QPoint(0, 0)
-                             << QRect(371, 355, 400, 240) << false;
+                             << QRect(371, 355, 400, 240) << false << C::tbvp;
 }
 
 // Wholly on the screen; beside the main window where a side has room, else
-// over the least of its boxes and results and never the box typed in
-// (tbvp, the value of the goods), the main window where it was.
+// over the least of its boxes and results and never the box typed in, the
+// main window where it was.
 void FereastraGraficTest::placement() {
     QFETCH(QRect, ecran);
     QFETCH(QMargins, rama);
     QFETCH(QPoint, colt);
     QFETCH(QRect, asteptat);
     QFETCH(bool, alaturi);
+    QFETCH(Control, in_lucru);
     Asezare a;
     a.principala = QRect(colt, QSize(848, 521).grownBy(rama));
     a.dorita = QSize(800, 640);
     a.disponibil = ecran;
+    // The schedule window may be resized: under openbox its frame has the grip.
     a.rama = rama == rama_openbox ? rama_openbox_redimensionabila : rama;
     const QPoint interior = colt + QPoint(rama.left(), rama.top());
     a.de_vazut = cutii_principale(interior);
-    a.in_lucru = cutii_principale(interior, Control::tbvp).front();
+    a.in_lucru = cutii_principale(interior, in_lucru).front();
     const QRect loc = loc_alaturat(a);
     const QRect cadru = loc.marginsAdded(a.rama);
     long long acoperit = 0;
