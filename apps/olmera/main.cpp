@@ -93,13 +93,14 @@ void la_pornire(QtMsgType tip, const QMessageLogContext& /*context*/, const QStr
     std::_Exit(cod_utilizare);
 }
 
-// The one place the program reads the environment. Without a session bus,
-// libdbus would start one for the toolkit's accessibility bridge (its
-// "autolaunch"): a dbus-daemon that outlives the window, and files under
-// ~/.dbus. Where no bus is named, and none waits where libdbus looks next
-// ($XDG_RUNTIME_DIR/bus), the bus is named by an address libdbus cannot open,
-// which it takes as no bus, without starting one. A bus that exists is left
-// alone, and screen readers reach the window through it.
+// Here, and only to look for a session bus, the program reads the
+// environment (the README says so). Without a session bus, libdbus would
+// start one for the toolkit's accessibility bridge (its "autolaunch"): a
+// dbus-daemon that outlives the window, and files under ~/.dbus. Where no bus
+// is named, and none waits where libdbus looks next ($XDG_RUNTIME_DIR/bus),
+// the bus is named by an address libdbus cannot open, which it takes as no
+// bus, without starting one. A bus that exists is left alone, and screen
+// readers reach the window through it.
 void fara_magistrala_pornita() {
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
