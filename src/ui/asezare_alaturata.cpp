@@ -68,6 +68,11 @@ QRect loc_alaturat(const Asezare& a) {
         margini_x.insert(margini_x.end(), {c.left(), c.right() + 1});
         margini_y.insert(margini_y.end(), {c.top(), c.bottom() + 1});
     }
+    // Boxes in a row or a column share their edges.
+    for (auto* margini : {&margini_x, &margini_y}) {
+        std::sort(margini->begin(), margini->end());
+        margini->erase(std::unique(margini->begin(), margini->end()), margini->end());
+    }
     // Least cover of the boxes, then the largest window, then the least of
     // the main window, then the nearest to where it would go beside.
     using Cost = std::tuple<long long, long long, long long, long long>;

@@ -58,7 +58,7 @@ fi
 # registers with the accessibility registry as "olmera".
 mkdir -p "$lucru/bus"
 HOME=$lucru/bus XDG_RUNTIME_DIR=$lucru/run \
-    dbus-daemon --session --nofork --nosyslog --print-address=3 3>"$lucru/adresa" 2>/dev/null &
+    dbus-daemon --session --nofork --nosyslog --print-address=3 3>"$lucru/adresa" &>/dev/null &
 pornite+=($!)
 asteapta 30 test -s "$lucru/adresa"
 adresa=$(head -n1 "$lucru/adresa")
