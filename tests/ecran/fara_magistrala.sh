@@ -17,7 +17,7 @@ acasa=$lucru/home
 ale_ferestrei() {
     local p
     for p in $(pgrep -x dbus-daemon || true) $(pgrep -x dbus-launch || true); do
-        if tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qx "HOME=$acasa"; then echo "$p"; fi
+        if tr "\0" "\n" 2>/dev/null <"/proc/$p/environ" | grep -qx "HOME=$acasa"; then echo "$p"; fi
     done
 }
 fereastra() { xdotool search --name '^Simulator Olmera$' 2>/dev/null | head -n1; }

@@ -10,7 +10,9 @@ capturi=${2:-}
 # shellcheck source=tests/ecran/servere.sh
 . "$(dirname "$0")/servere.sh"
 
-are_wm() { xprop -display "$display" -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+are_wm() {
+    [[ $(xprop -display "$display" -root _NET_SUPPORTING_WM_CHECK 2>&1) == *'window id'* ]]
+}
 
 for ecran in 1024x768 1280x800 1366x768 1920x1080; do
     porneste_xvfb "$ecran"
