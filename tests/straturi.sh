@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The rooms of src/ point one way: each includes only from the rooms below it,
 # no toolkit header appears below src/ui, and nothing in src/ or apps/ reads
-# the environment (the programs depend only on what the user types and passes).
+# the environment (the programs depend only on what the user types and passes)
+# but the window's start, for the session bus.
 # Usage: straturi.sh SOURCE_DIR
 set -uo pipefail
 cd "$1" || exit 1
@@ -33,7 +34,10 @@ if grep -rnE '^#include <Q' src --include='*.cpp' --include='*.hpp' | grep -v '^
     failures=$((failures + 1))
 fi
 
-if grep -rnE '\b(getenv|secure_getenv|qEnvironmentVariable[A-Za-z]*|qgetenv|environ)\b' src apps; then
+# The one exception: the window's start looks for a session bus, so that
+# libdbus starts none where there is none (see apps/olmera/main.cpp).
+if grep -rnE '\b(getenv|secure_getenv|qEnvironmentVariable[A-Za-z]*|qgetenv|environ)\b' src apps |
+    grep -vE '^apps/olmera/main\.cpp:[0-9]+:.*"(DBUS_SESSION_BUS_ADDRESS|XDG_RUNTIME_DIR)"'; then
     echo "FAIL: src/ or apps/ reads the environment"
     failures=$((failures + 1))
 fi
