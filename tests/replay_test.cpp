@@ -179,6 +179,17 @@ TEST(Replay, JsonOfferHoldsTheTypedFigures) {
     EXPECT_EQ(o["not_grantable_reason"], nullptr);
 }
 
+// A down payment is paid apart: the JSON's cost is that of the credit alone.
+TEST(Replay, JsonTotalCostWithADownPayment) {
+    const auto r =
+        replay("set vn 3000\nset tbvp 3000\nset tbavans 2000\nset tbdurcred 12\nselect cbasig 1\n",
+               "--json");
+    ASSERT_EQ(r.cod, 0) << r.erori;
+    const auto o = linii_json(r.iesire).at(0).at("offer");
+    EXPECT_NEAR(o["total_cost"].get<double>(), 392.7856217, 1e-7);
+    EXPECT_EQ(o["grantable"], true);
+}
+
 // `valid` is the window's error frame; `grantable` the rule for handing out.
 TEST(Replay, JsonSaysWhetherTheOfferMayBeHandedOut) {
     struct Caz {
