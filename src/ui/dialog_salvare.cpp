@@ -75,7 +75,7 @@ QString dosar_acasa() {
 
 QString dosar_de_pornire(const QString& ultimul) {
     if (e_dosar(ultimul)) return QDir::cleanPath(ultimul);
-    const QString acasa = dosar_acasa();
+    QString acasa = dosar_acasa();
     if (acasa.isEmpty()) return QDir::rootPath();
     const QDir dir(acasa);
     for (const QString& documente : {QStringLiteral("Documente"), QStringLiteral("Documents")})
