@@ -57,35 +57,35 @@ for loc in "${locales[@]}"; do
 
     "${cititor[@]}" pdftotext "$out/oferta.pdf" "$out/oferta.pdf.txt" ||
         fail "$loc: pdftotext cannot read the PDF"
-    # Shown as an agent sees it (the cells' formats), and the values as stored.
-    for forma in preserve raw; do
-        "${cititor[@]}" ssconvert -S -T Gnumeric_stf:stf_assistant -O "format=$forma" \
-            "$out/oferta.xlsx" "$out/xlsx_${forma}_%n.csv" >"$tmp/ssconvert.log" 2>&1 ||
-            fail "$loc: ssconvert cannot read the workbook: $(cat "$tmp/ssconvert.log")"
-        # Gnumeric reads on past a malformed attribute, saying so.
-        if grep -i 'invalid' "$tmp/ssconvert.log"; then
-            fail "$loc: Gnumeric finds the workbook malformed"
-        fi
-    done
-    python3 - "$out/oferta.xlsx" "$out/xlsx" <<'PY' || fail "$loc: the workbook is no zip"
+    for xlsx in "$out"/*.xlsx; do
+        foaie=${xlsx%.xlsx}
+        # Shown as an agent sees it (the cells' formats), and the values as stored.
+        for forma in preserve raw; do
+            "${cititor[@]}" ssconvert -S -T Gnumeric_stf:stf_assistant -O "format=$forma" \
+                "$xlsx" "${foaie}_${forma}_%n.csv" >"$tmp/ssconvert.log" 2>&1 ||
+                fail "$loc: ssconvert cannot read $xlsx: $(cat "$tmp/ssconvert.log")"
+            # Gnumeric reads on past a malformed attribute, saying so.
+            if grep -i 'invalid' "$tmp/ssconvert.log"; then
+                fail "$loc: Gnumeric finds $xlsx malformed"
+            fi
+            # The schedule's installment, month by month, reads back as the cents on paper.
+            if ! "${cititor[@]}" awk -F, '
+                NR == 1 { next }
+                $1 == "Total" { exit }
+                { luni++; v = $2; gsub(/"/, "", v)
+                  if (v !~ /^[0-9]+(\.[0-9]+)?$/ || sprintf("%.2f", v) != "116.07") rau = rau " " $1 ":" v }
+                END { if (luni != 12 || rau != "") { print luni " months," rau; exit 1 } }' \
+                "${foaie}_${forma}_0.csv"; then
+                fail "$loc: $xlsx: the installment does not read back as 116.07 ($forma)"
+            fi
+        done
+        python3 - "$xlsx" "$foaie" <<'PY' || fail "$loc: $xlsx is no zip"
 import sys, zipfile
 with zipfile.ZipFile(sys.argv[1]) as z:
     for nume in z.namelist():
         if nume != "docProps/core.xml":  # holds the time it was made
             z.extract(nume, sys.argv[2])
 PY
-
-    # The schedule's installment, month by month, reads back as the cents on paper.
-    for forma in preserve raw; do
-        if ! "${cititor[@]}" awk -F, '
-            NR == 1 { next }
-            $1 == "Total" { exit }
-            { luni++; v = $2; gsub(/"/, "", v)
-              if (v !~ /^[0-9]+(\.[0-9]+)?$/ || sprintf("%.2f", v) != "116.07") rau = rau " " $1 ":" v }
-            END { if (luni != 12 || rau != "") { print luni " months," rau; exit 1 } }' \
-            "$out/xlsx_${forma}_0.csv"; then
-            fail "$loc: the workbook's installment does not read back as 116.07 ($forma)"
-        fi
     done
 done
 
