@@ -1,9 +1,9 @@
 // Every document and export of the README's example offer, made as the agent
 // makes them in the window: the PDF, both CSV dialects, the workbook, the
-// copied offer and the window's own texts, written into DIR; and the workbook
-// once more, made outside the window. The process's locale comes from the
-// environment, as Qt sets it; run under several locales, the folders must
-// hold the same outputs (iesiri_locale.sh).
+// copied offer, the window's own texts and the system's reasons for a failed
+// save, written into DIR; and the workbook once more, made outside the window.
+// The process's locale comes from the environment, as Qt sets it; run under
+// several locales, the folders must hold the same outputs (iesiri_locale.sh).
 // Usage: locale_outputs DIR
 #include <QAction>
 #include <QApplication>
@@ -12,12 +12,14 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <string>
 
 #include "document/xlsx.hpp"
 #include "ui/aplicatie.hpp"
+#include "ui/motiv_sistem.hpp"
 #include "utilizator_qt.hpp"
 #include "window/controale.hpp"
 
@@ -68,6 +70,10 @@ int iesiri(const QDir& dosar) {
     for (const auto& d : controale)
         fereastra_text += QByteArray(d.nume.data(), static_cast<qsizetype>(d.nume.size())) + '\t' +
                           QByteArray::fromStdString(fereastra.text(d.id)) + '\n';
+    // The system's reasons for a failed save the window has no words of its own for.
+    QByteArray motive;
+    for (const int cod : {EXDEV, ETXTBSY, EMFILE, ENXIO})
+        motive += motiv_sistem(cod).toUtf8() + '\n';
     // The workbook's function also keeps to itself for callers that never
     // start the window, under the environment's locale whole.
     std::setlocale(LC_ALL, "");
@@ -76,6 +82,7 @@ int iesiri(const QDir& dosar) {
     if (!scrie(dosar.filePath(QStringLiteral("copiat.txt")),
                QApplication::clipboard()->text().toUtf8()) ||
         !scrie(dosar.filePath(QStringLiteral("fereastra.txt")), fereastra_text) ||
+        !scrie(dosar.filePath(QStringLiteral("motive.txt")), motive) ||
         !scrie(dosar.filePath(QStringLiteral("foaie_fara_fereastra.xlsx")),
                QByteArray::fromStdString(xlsx)))
         erori << QStringLiteral("cannot write into ") + dosar.path();
