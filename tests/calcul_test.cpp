@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "exemplu.hpp"
+#include "numeric/conversii.hpp"
 
 namespace olmera {
 namespace {
@@ -132,6 +133,45 @@ TEST(CalculOferta, TheExampleFigureByFigure) {
     EXPECT_NEAR(o.cost_total, 392.7856217, zece_cifre(392.7856217));
     EXPECT_EQ(o.luni, 12);
     EXPECT_NEAR(o.grafic.sold_lunar[12], 0, 1e-9);
+}
+
+// The total cost is what the installments pay above the part they finance:
+// a down payment is paid apart, so an offer costs what the same credit costs
+// without one.
+TEST(CalculOferta, TotalCostLeavesTheDownPaymentOut) {
+    struct CazCost {
+        double val_produs;
+        double val_avans;
+        double durata;
+        const char* cost;  // as the window shows it
+    };
+    const std::vector<CazCost> cazuri = {
+        {1000, 0, 12, "392.79"},     // the README's example
+        {3000, 2000, 12, "392.79"},  // the same credit with a down payment
+        {2500, 1500, 12, "392.79"},
+        {12000, 4000, 36, nullptr},  // compared with goods 8000 and no down payment
+        {600.5, 90.5, 6, nullptr},
+    };
+    for (const auto& c : cazuri) {
+        SCOPED_TRACE(testing::Message() << c.val_produs << " - " << c.val_avans);
+        Intrari in = exemplul(c.durata);
+        in.val_produs = c.val_produs;
+        in.val_avans = c.val_avans;
+        Intrari fara_avans = in;
+        fara_avans.val_produs = c.val_produs - c.val_avans;
+        fara_avans.val_avans = 0;
+        const Oferta o = calculeaza_oferta(in);
+        EXPECT_DOUBLE_EQ(o.cost_total, calculeaza_oferta(fara_avans).cost_total);
+        if (c.cost) {
+            EXPECT_EQ(format_numar(o.cost_total, "0.00"), c.cost);
+        }
+    }
+    // No goods: nothing is financed, whatever down payment was typed.
+    Intrari in = exemplul();
+    in.val_produs = 0;
+    in.val_avans = 2000;
+    const Oferta o = calculeaza_oferta(in);
+    EXPECT_DOUBLE_EQ(o.cost_total, o.rata_baza * in.durata);
 }
 
 // The legacy carries two rates from the previous offer; nothing else.

@@ -51,6 +51,13 @@ class Ciclu : public ::testing::Test {
 
 const std::string exemplu = "set vn 3000\nset tbdurcred 12\nselect cbasig 1\ntype tbvp 1000\n";
 
+// A down payment is paid apart: the cost caption is that of the credit alone.
+TEST_F(Ciclu, TotalCostWithADownPaymentIsTheCreditsCost) {
+    ruleaza("set vn 3000\nset tbvp 3000\nset tbavans 2000\nset tbdurcred 12\nselect cbasig 1\n");
+    EXPECT_EQ(text(C::lbrata), "116.07");
+    EXPECT_EQ(text(C::lbdobaferenta), "392.79");
+}
+
 TEST_F(Ciclu, StartUpRunsTwoCyclesAndLeavesTheWindowReady) {
     EXPECT_EQ(sim.cicluri(), 2);
     EXPECT_EQ(durate, (std::vector<double>{1, 60}));

@@ -44,7 +44,7 @@ TEST(Rambursare, RowsAddUpToTheInstallmentAndRepayTheCredit) {
         EXPECT_NEAR(t.rata, o.rata_baza * durata, 1e-9);
         EXPECT_NEAR(t.principal, o.suma_credit, 1e-6);
         EXPECT_NEAR(randuri.back().sold, 0, 1e-6);
-        // Total to pay less the goods is the main window's "Cost Total".
+        // Total to pay less the financed part is the main window's "Cost Total".
         EXPECT_NEAR(t.rata - o.intrari.val_produs, o.cost_total, 1e-9);
     }
 }
@@ -370,6 +370,16 @@ TEST(FoaieOferta, SaysFirstWhatStopsTheOfferOrTheApplicant) {
         if (spatiu_grafic.empty()) spatiu_grafic = spatiu;
         EXPECT_EQ(spatiu, spatiu_grafic);
     }
+}
+
+// The cost on paper is that of the credit: the down payment is paid apart.
+TEST(FoaieOferta, TotalCostWithADownPaymentIsTheCreditsCost) {
+    Intrari in = exemplul();
+    in.val_produs = 3000;
+    in.val_avans = 2000;
+    const std::string foaie = foaie_oferta_html(calculeaza_oferta(in), produs_olmera, "12.12.2026");
+    EXPECT_NE(foaie.find("392.79"), std::string::npos);
+    EXPECT_EQ(foaie.find("-1607.21"), std::string::npos);
 }
 
 TEST(FoaieOferta, HoldsEveryFigureTheScheduleAndTheNote) {

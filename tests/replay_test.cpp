@@ -179,6 +179,17 @@ TEST(Replay, JsonOfferHoldsTheTypedFigures) {
     EXPECT_EQ(o["not_grantable_reason"], nullptr);
 }
 
+// A down payment is paid apart: the JSON's cost is that of the credit alone.
+TEST(Replay, JsonTotalCostWithADownPayment) {
+    const auto r =
+        replay("set vn 3000\nset tbvp 3000\nset tbavans 2000\nset tbdurcred 12\nselect cbasig 1\n",
+               "--json");
+    ASSERT_EQ(r.cod, 0) << r.erori;
+    const auto o = linii_json(r.iesire).at(0).at("offer");
+    EXPECT_NEAR(o["total_cost"].get<double>(), 392.7856217, 1e-7);
+    EXPECT_EQ(o["grantable"], true);
+}
+
 // `valid` is the window's error frame; `grantable` the rule for handing out.
 TEST(Replay, JsonSaysWhetherTheOfferMayBeHandedOut) {
     struct Caz {
@@ -395,6 +406,67 @@ TEST(Replay, UsageAndScriptErrorsAsTheShellSeesThem) {
         };
         const auto r = executa(inlocuieste(caz.comanda), dir);
         EXPECT_EQ(r.cod, caz.cod) << r.erori;
+        EXPECT_EQ(r.erori, inlocuieste(caz.erori));
+        fs::remove_all(dir);
+    }
+}
+
+// Standard error shows a script's words and a file's name as the text view
+// shows a box: control characters (C0, DEL, C1) and bytes that are not UTF-8
+// as \xHH, so that neither can retitle or clear the terminal. {F} is the
+// script's file, named as the case says, in the folder {D}.
+TEST(Replay, ErrorMessagesShowControlCharactersVisibly) {
+    struct Caz {
+        std::string fisier;  // the script's name in its folder
+        std::string comanda;
+        std::string script;
+        std::string erori;
+    };
+    const std::string s = "script.txt";
+    for (const auto& caz : std::vector<Caz>{
+             {s, "{R} '{F}'", "set v\x1b]0;T\x07n 5\n",
+              "olmera-replay: {F}:1: unknown control 'v\\x1b]0;T\\x07n'\n"},
+             {s, "{R} '{F}'", "fly\x7f vn 1\n", "olmera-replay: {F}:1: unknown verb 'fly\\x7f'\n"},
+             {s, "{R} '{F}'",
+              "set \xc2\x9b"
+              "2J 1\n",
+              "olmera-replay: {F}:1: unknown control '\\xc2\\x9b2J'\n"},  // U+009B, the CSI
+             {s, "{R} '{F}'", "select cbasig \xff\xc3(\n",
+              "olmera-replay: {F}:1: select needs an item index (0 to 3), not '\\xff\\xc3('\n"},
+             {s, "{R} '{F}'", "set vn \"\\\x1b\"\n",
+              "olmera-replay: {F}:1: unknown escape '\\\\x1b' in a quoted text (only \\\" \\\\ "
+              "\\t)\n"},
+             {s, "{R} '{F}'", "backspace vn 1\r\x0c\n",
+              "olmera-replay: {F}:1: backspace count must be a whole number, not '1\\x0d\\x0c'\n"},
+             // Characters of other scripts stay as they are.
+             {s, "{R} '{F}'", "set \xc8\x99\xe2\x82\xac 1\n",
+              "olmera-replay: {F}:1: unknown control '\xc8\x99\xe2\x82\xac'\n"},
+             // The file's name: a line break, an escape sequence, a byte that is not UTF-8.
+             {"a\nb.txt", "{R} '{F}'", "fly\n",
+              "olmera-replay: {D}/a\\x0ab.txt:1: unknown verb 'fly'\n"},
+             {"x\x1b[2J\xff", "{R} '{F}'", "show\nfly\n",
+              "olmera-replay: {D}/x\\x1b[2J\\xff:2: unknown verb 'fly'\n"},
+             {s, "{R} '{D}/no\nsuch\x07'", "",
+              "olmera-replay: {D}/no\\x0asuch\\x07: No such file or directory\n"},
+             // An argument the command does not take, quoted back by the usage error.
+             {s, "{R} '{F}' '\x1b]0;T\x07'", "",
+              "olmera-replay: The following argument was not expected: \\x1b]0;T\\x07\n"
+              "Try 'olmera-replay --help' for more information.\n"},
+         }) {
+        SCOPED_TRACE(caz.erori);
+        const fs::path dir = dosar_temporar();
+        std::ofstream(dir / caz.fisier, std::ios::binary) << caz.script;
+        const auto inlocuieste = [&](std::string t) {
+            for (const auto& [semn, cu] : std::vector<std::pair<std::string, std::string>>{
+                     {"{R}", OLMERA_REPLAY},
+                     {"{F}", (dir / caz.fisier).string()},
+                     {"{D}", dir.string()}})
+                for (std::size_t i; (i = t.find(semn)) != std::string::npos;)
+                    t.replace(i, semn.size(), cu);
+            return t;
+        };
+        const auto r = executa(inlocuieste(caz.comanda), dir);
+        EXPECT_EQ(r.cod, 2);
         EXPECT_EQ(r.erori, inlocuieste(caz.erori));
         fs::remove_all(dir);
     }

@@ -11,6 +11,7 @@
 #include "replay/script.hpp"
 #include "sesiune.hpp"
 #include "sursa.hpp"
+#include "vizibil.hpp"
 
 #ifndef OLMERA_VERSION
 #define OLMERA_VERSION "0"
@@ -26,7 +27,8 @@ constexpr int cod_memorie = 3;          // the memory ran out
 // What was printed has reached standard output; if not, says why, once.
 bool iesire_scrisa() {
     if (std::cout.flush()) return true;
-    std::cerr << "olmera-replay: cannot write to standard output: " << std::strerror(errno) << '\n';
+    std::cerr << olmera::mesaj_eroare(std::string("cannot write to standard output: ") +
+                                      std::strerror(errno));
     return false;
 }
 
@@ -83,15 +85,17 @@ int ruleaza(int argc, char** argv) {
             app.exit(e);  // --help, --version
             return iesire_scrisa() ? 0 : cod_iesire_nescrisa;
         }
-        std::cerr << "olmera-replay: " << e.what()
-                  << "\nTry 'olmera-replay --help' for more information.\n";
+        // The message may quote an argument: shown visibly, as the script's words are.
+        std::cerr << olmera::mesaj_eroare(e.what())
+                  << "Try 'olmera-replay --help' for more information.\n";
         return cod_utilizare;
     }
     if (json) format = "json";
 
     olmera::Sursa sursa(cale);
     if (!sursa.eroare().empty()) {
-        std::cerr << "olmera-replay: " << sursa.nume() << ": " << sursa.eroare() << '\n';
+        std::cerr << olmera::mesaj_eroare_script(sursa.nume(),
+                                                 {.linie = 0, .mesaj = sursa.eroare()});
         return cod_utilizare;
     }
     std::istream in(&sursa);
@@ -102,13 +106,10 @@ int ruleaza(int argc, char** argv) {
                                                  std::cout << text;
                                                  return iesire_scrisa();
                                              });
-    if (const auto& eroare = sfarsit.eroare) {
-        if (eroare->linie == 0)
-            std::cerr << "olmera-replay: " << sursa.nume() << ": "
-                      << (sursa.eroare().empty() ? eroare->mesaj : sursa.eroare()) << '\n';
-        else  // FILE:LINE: the form editors jump to.
-            std::cerr << "olmera-replay: " << sursa.nume() << ':' << eroare->linie << ": "
-                      << eroare->mesaj << '\n';
+    if (auto eroare = sfarsit.eroare) {
+        // A script that could not be read says why in the system's words.
+        if (eroare->linie == 0 && !sursa.eroare().empty()) eroare->mesaj = sursa.eroare();
+        std::cerr << olmera::mesaj_eroare_script(sursa.nume(), *eroare);
         return cod_utilizare;
     }
     return sfarsit.scris ? 0 : cod_iesire_nescrisa;
@@ -125,12 +126,12 @@ int main(int argc, char** argv) {
     try {
         return ruleaza(argc, argv);
     } catch (const std::bad_alloc&) {
-        std::cerr << "olmera-replay: out of memory\n";
+        std::cerr << olmera::mesaj_eroare("out of memory");
         return cod_memorie;
     } catch (const std::exception& e) {
-        std::cerr << "olmera-replay: " << e.what() << '\n';
+        std::cerr << olmera::mesaj_eroare(e.what());
     } catch (...) {
-        std::cerr << "olmera-replay: unexpected failure\n";
+        std::cerr << olmera::mesaj_eroare("unexpected failure");
     }
     return 1;
 }

@@ -77,7 +77,11 @@ void calculeaza_oferta(const Intrari& in, const Produs& p, const Pastrate& pastr
                                 .limita_indatorare = p.limita_indatorare});
     if (o.suma_max && in.venit != 0) o.valoare_maxima = *o.suma_max + in.val_avans;
 
-    o.cost_total = DOBAFERENTA(o.rata_baza, in.val_produs, in.durata) + finantat * p.cota_acordare;
+    // The cost is what the installments pay above the part they finance; the
+    // goods' whole value would count the down payment as a saving.
+    o.cost_total =
+        DOBAFERENTA(o.rata_baza, parte_finantata(in.val_produs, in.val_avans), in.durata) +
+        finantat * p.cota_acordare;
 
     if (o.rata_baza > 0 && in.val_produs != 0)
         o.dae_calculata = dae_ok(finantat, o.dobanda, in.durata, oferta.grafic);

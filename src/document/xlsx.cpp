@@ -5,6 +5,7 @@
 #include <xlsxwriter.h>
 
 #include <charconv>
+#include <clocale>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -114,6 +115,38 @@ void foaia_cifre(lxw_worksheet* ws, const Oferta& o, const Produs& p, std::strin
     }
 }
 
+// The library writes every double (cells, column widths, margins) with
+// printf, which takes the decimal point from the C library's locale: a
+// QApplication sets it from the environment, and under a Romanian locale the
+// cells would hold "116,07", which no spreadsheet reads. The C rules for
+// numbers, on this thread only, while the workbook is made; the other
+// categories stay as they were.
+class NumereC {
+  public:
+    NumereC() {
+        const locale_t actual = duplocale(uselocale(nullptr));
+        if (actual == nullptr) return;
+        c_ = newlocale(LC_NUMERIC_MASK, "C", actual);
+        if (c_ == nullptr) {
+            freelocale(actual);
+            return;
+        }
+        inainte_ = uselocale(c_);
+    }
+    ~NumereC() {
+        if (c_ == nullptr) return;
+        uselocale(inainte_);
+        freelocale(c_);
+    }
+    NumereC(const NumereC&) = delete;
+    NumereC& operator=(const NumereC&) = delete;
+    bool activ() const { return c_ != nullptr; }
+
+  private:
+    locale_t c_ = nullptr;
+    locale_t inainte_ = nullptr;
+};
+
 struct InchideFd {
     void operator()(const int* fd) const {
         close(*fd);
@@ -124,6 +157,8 @@ struct InchideFd {
 }  // namespace
 
 std::string foaie_calcul_xlsx(const Oferta& o, const Produs& p, std::string_view data) {
+    const NumereC numere_c;
+    if (!numere_c.activ()) return {};  // no memory for a locale
     // The library writes only to a named file: an anonymous one in memory
     // serves, with no name on disk to clean up and no folder to choose.
     const int fd = memfd_create("oferta.xlsx", MFD_CLOEXEC);

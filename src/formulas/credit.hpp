@@ -6,14 +6,23 @@ namespace olmera {
 // Every credit value carries this fixed amount above the financed part.
 inline constexpr double suma_fixa_credit = 100;
 
+// The part of the price the credit pays: the goods less the down payment;
+// 0 when there are no goods at all, whatever down payment was typed.
+inline double parte_finantata(double cs1, double avans) {
+    if (cs1 == 0) return 0;
+    return cs1 - avans;
+}
+
 // The financed part of the price, raised by the granting commission, plus a
 // fixed 100 RON; 0 when there are no goods at all.
 inline double valcredit(double cs1, double comision, double avans) {
     if (cs1 == 0) return 0;
-    return (cs1 - avans) * (1 + comision) + suma_fixa_credit;
+    return parte_finantata(cs1, avans) * (1 + comision) + suma_fixa_credit;
 }
 
-// What the installments add up to over the duration, less a base amount.
+// What the installments add up to over the duration, less a base amount: the
+// financed part, which the installments pay back (the down payment is paid
+// apart and costs nothing).
 inline double DOBAFERENTA(double r, double vc, double per) {
     return (r * per) - vc;
 }

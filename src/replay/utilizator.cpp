@@ -1,7 +1,7 @@
 #include "replay/utilizator.hpp"
 
 #include <cstddef>
-#include <string>
+#include <string_view>
 
 #include "numeric/utf8.hpp"
 
@@ -14,17 +14,10 @@ void UtilizatorMemorie::tasteaza(Control c, std::string_view text) {
     for (std::size_t i = 0, j = 0; i < text.size(); i = j) {
         j = capat_caracter(text, i);
         if (text[i] == '\b')
-            sterge_inapoi(c);
+            w_.sterge_inapoi(c);
         else if (!e_tasta_de_control(text[i]))
-            w_.set_text(c, w_.text(c) + std::string(text.substr(i, j - i)));
+            w_.tasteaza(c, text.substr(i, j - i));
     }
-}
-
-bool UtilizatorMemorie::sterge_inapoi(Control c) {
-    const std::string t = w_.text(c);
-    if (t.empty()) return false;
-    w_.set_text(c, t.substr(0, inceput_ultim_caracter(t)));
-    return true;
 }
 
 }  // namespace olmera

@@ -34,7 +34,7 @@ class UtilizatorMemorie : public Utilizator {
 
     void scrie(Control c, std::string_view text) override { w_.set_text(c, text); }
     void tasteaza(Control c, std::string_view text) override;
-    bool sterge_inapoi(Control c) override;
+    bool sterge_inapoi(Control c) override { return w_.sterge_inapoi(c); }
     void alege(Control c, int index) override { w_.alege(c, index); }
     void editeaza(Control c, std::string_view text) override { w_.editeaza(c, text); }
     void apasa(Control c) override { w_.apasa(c); }

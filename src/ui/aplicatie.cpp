@@ -1,11 +1,19 @@
 #include "ui/aplicatie.hpp"
 
 #include <QApplication>
+#include <clocale>
 #include <csignal>
 
 #include "ui/dialog_salvare.hpp"
 
 namespace olmera {
+
+// Every C library the program uses that writes or reads a number for a file
+// (the workbook's printf, any strtod) then uses the period, whatever the
+// agent's language: a document's Romanian form is the program's own doing.
+Aplicatie::NumereC::NumereC() {
+    std::setlocale(LC_NUMERIC, "C");
+}
 
 Aplicatie::Aplicatie()
     : simulator_(fereastra_), actiuni_(fereastra_, simulator_, actiuni_fereastra_) {

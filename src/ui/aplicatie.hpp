@@ -24,7 +24,13 @@ class Aplicatie {
     ActiuniOferta& actiuni() { return actiuni_; }
 
   private:
-    TraducereQt traducere_;  // first: the windows are built with its words
+    // First: QApplication has set the C library's locale from the
+    // environment; its numbers go back to the C rules before anything is
+    // built. Qt's own number texts (QLocale) do not follow the C locale.
+    struct NumereC {
+        NumereC();
+    } numere_c_;
+    TraducereQt traducere_;  // the windows are built with its words
     Form1 fereastra_;
     Simulator simulator_;
     ActiuniFereastra actiuni_fereastra_{&fereastra_};

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
@@ -27,25 +28,31 @@ bool e_dosar(const QString& cale) {
     return !cale.isEmpty() && QFileInfo(cale).isDir();
 }
 
-QSettings setari() {
-    // Named by path: the native format's user path is taken from the toolkit
-    // (fara_starea_dialogurilor), and the INI format would name it ".ini".
-    return QSettings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                         QStringLiteral("/olmera/olmera.conf"),
-                     QSettings::IniFormat);
-}
-
 }  // namespace
 
 QString extensie_filtru(const QString& filtru) {
-    static const QRegularExpression model(QStringLiteral("\\(\\*\\.([^) ]+)"));
-    return model.match(filtru).captured(1);
+    return extensii_filtru(filtru).value(0);
+}
+
+QStringList extensii_filtru(const QString& filtru) {
+    static const QRegularExpression model(QStringLiteral("\\*\\.([^) ]+)"));
+    const QString modele = filtru.section(u'(', -1);
+    QStringList extensii;
+    for (auto it = model.globalMatch(modele); it.hasNext();) extensii << it.next().captured(1);
+    return extensii;
 }
 
 QString cu_extensie(const QString& cale, const QString& extensie) {
-    if (cale.isEmpty() || extensie.isEmpty() || QFileInfo(cale).fileName().contains(u'.'))
-        return cale;
-    return cale + u'.' + extensie;
+    return cu_extensia_filtrului(cale, QStringLiteral("(*.%1)").arg(extensie));
+}
+
+QString cu_extensia_filtrului(const QString& cale, const QString& filtru) {
+    const QStringList extensii = extensii_filtru(filtru);
+    if (cale.isEmpty() || extensii.isEmpty()) return cale;
+    const QString nume = QFileInfo(cale).fileName();
+    for (const QString& e : extensii)
+        if (nume.endsWith(u'.' + e, Qt::CaseInsensitive)) return cale;
+    return cale + u'.' + extensii.first();
 }
 
 QString nume_propus(const CifreOferta& o, const QDateTime& cand, const QString& extensie) {
@@ -56,30 +63,55 @@ QString nume_propus(const CifreOferta& o, const QDateTime& cand, const QString& 
 }
 
 QString dosar_acasa() {
-    // QDir::homePath() falls back to "/" when HOME is unset or empty.
+    // QDir::homePath() is HOME, or "/" when HOME is unset or empty.
     const QString acasa = QDir::homePath();
     if (acasa != QDir::rootPath() && e_dosar(acasa)) return QDir::cleanPath(acasa);
     if (const passwd* cont = ::getpwuid(::getuid()); cont != nullptr && cont->pw_dir != nullptr) {
         const QString din_cont = QFile::decodeName(cont->pw_dir);
         if (e_dosar(din_cont)) return QDir::cleanPath(din_cont);
     }
-    return QDir::rootPath();
+    return {};
 }
 
 QString dosar_de_pornire(const QString& ultimul) {
     if (e_dosar(ultimul)) return QDir::cleanPath(ultimul);
-    const QDir acasa(dosar_acasa());
+    QString acasa = dosar_acasa();
+    if (acasa.isEmpty()) return QDir::rootPath();
+    const QDir dir(acasa);
     for (const QString& documente : {QStringLiteral("Documente"), QStringLiteral("Documents")})
-        if (e_dosar(acasa.filePath(documente))) return acasa.filePath(documente);
-    return acasa.path();
+        if (e_dosar(dir.filePath(documente))) return dir.filePath(documente);
+    return acasa;
+}
+
+QString fisier_setari() {
+    // The toolkit gives XDG_CONFIG_HOME where it is set, else HOME's .config,
+    // "/.config" when HOME is unset or empty. Only that last form is built
+    // from HOME alone, and it is replaced by the home the dialog uses.
+    const QString din_mediu =
+        QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    QString config = din_mediu;
+    // A relative XDG_CONFIG_HOME is to be ignored, as the XDG rules say.
+    if (!QDir::isAbsolutePath(din_mediu) ||
+        din_mediu == QDir::cleanPath(QDir::homePath() + QStringLiteral("/.config"))) {
+        const QString acasa = dosar_acasa();
+        if (acasa.isEmpty()) return {};
+        config = acasa + QStringLiteral("/.config");
+    }
+    return QDir::cleanPath(config + QStringLiteral("/olmera/olmera.conf"));
 }
 
 QString ultimul_dosar() {
-    return setari().value(cheie_dosar).toString();
+    const QString fisier = fisier_setari();
+    if (fisier.isEmpty()) return {};
+    // Named by path: the native format's user path is taken from the toolkit
+    // (fara_starea_dialogurilor), and the INI format would name it ".ini".
+    return QSettings(fisier, QSettings::IniFormat).value(cheie_dosar).toString();
 }
 
 void tine_minte_dosarul(const QString& dosar) {
-    QSettings s = setari();
+    const QString fisier = fisier_setari();
+    if (fisier.isEmpty()) return;
+    QSettings s(fisier, QSettings::IniFormat);
     if (s.value(cheie_dosar).toString() != dosar) s.setValue(cheie_dosar, dosar);
 }
 
@@ -94,12 +126,19 @@ void fara_starea_dialogurilor() {
 namespace {
 
 // The extension follows the filter chosen last, however it was chosen, and
-// is added before the dialog asks about replacing a file.
+// is added before the dialog asks about replacing a file. The toolkit's own
+// default suffix would be added only to a name without a dot.
 class DialogSalvare : public QFileDialog {
   public:
     using QFileDialog::QFileDialog;
     void accept() override {
-        setDefaultSuffix(extensie_filtru(selectedNameFilter()));
+        auto* caseta = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const QStringList alese = selectedFiles();
+        if (caseta != nullptr && alese.size() == 1 && !QFileInfo(alese.first()).isDir()) {
+            const QString tastat = caseta->text();
+            const QString cu = cu_extensia_filtrului(tastat, selectedNameFilter());
+            if (cu != tastat) caseta->setText(cu);
+        }
         QFileDialog::accept();
     }
 };

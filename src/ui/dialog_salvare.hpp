@@ -19,18 +19,29 @@ struct FisierAles {
     int filtru = 0;  // index in the filters offered
 };
 
-// The extension a filter such as "Documente PDF (*.pdf)" stands for: "pdf".
+// The extension a filter such as "Documente PDF (*.pdf)" stands for: "pdf";
+// the first where it names several.
 QString extensie_filtru(const QString& filtru);
+// Every extension it names: "Foi (*.xlsx *.XLSX)" gives "xlsx" and "XLSX".
+QStringList extensii_filtru(const QString& filtru);
 
-// `cale` with `.extensie` added when its name has none (no dot in it), as
-// the dialog itself does: "Ofertă Ștefănescu" becomes "Ofertă Ștefănescu.pdf".
+// `cale` with `.extensie` added unless its name already ends with it (in any
+// case): "Oferta Ionescu 1.500" becomes "Oferta Ionescu 1.500.pdf", and
+// "f17.xlsx" saved as a PDF "f17.xlsx.pdf". A dot alone says nothing of the
+// kind of file, so the toolkit's rule (add it only where the name has no dot)
+// is not followed.
 QString cu_extensie(const QString& cale, const QString& extensie);
+// The same with the filter's extensions: any of them is kept, else the
+// first is added.
+QString cu_extensia_filtrului(const QString& cale, const QString& filtru);
 
 // A name that tells offers apart: "Oferta_2026-12-13_0915_1000.00RON_12luni.pdf".
 QString nume_propus(const CifreOferta& oferta, const QDateTime& cand, const QString& extensie);
 
-// The user's home folder: the HOME the session gives, else the account's
-// entry; never a path made from an empty variable.
+// The user's home folder, for the dialog and the settings alike: the HOME
+// the session gives, else (HOME unset, empty, "/" or no folder) the account's
+// entry in the password database; empty when neither names a folder. Never
+// a path made from an empty variable.
 QString dosar_acasa();
 
 // Where a save dialog opens: the folder last saved to while it still exists,
@@ -38,8 +49,12 @@ QString dosar_acasa();
 // it, or "Documents"), else home.
 QString dosar_de_pornire(const QString& ultimul);
 
-// The folder last saved to, in the program's own settings file,
-// ~/.config/olmera/olmera.conf.
+// The program's own settings file: olmera/olmera.conf in XDG_CONFIG_HOME
+// where that is set, else in .config under dosar_acasa(); empty where no
+// home can be found (nothing is then read or written).
+QString fisier_setari();
+
+// The folder last saved to, kept in that file.
 QString ultimul_dosar();
 void tine_minte_dosarul(const QString& dosar);
 
@@ -48,8 +63,9 @@ void tine_minte_dosarul(const QString& dosar);
 // agent did not save, so that state is kept nowhere. Called once at start-up.
 void fara_starea_dialogurilor();
 
-// The dialog itself: the toolkit's own (translated with the program), which
-// adds the chosen filter's extension before it asks about replacing a file.
+// The dialog itself: the toolkit's own (translated with the program); the
+// chosen filter's extension is added (cu_extensia_filtrului) before it asks
+// about replacing a file.
 FisierAles alege_cu_dialog(QWidget* parinte, const QString& titlu, const QString& propus,
                            const QStringList& filtre);
 

@@ -1,6 +1,7 @@
 #include "ui/motiv_sistem.hpp"
 
 #include <cerrno>
+#include <clocale>
 #include <cstring>
 
 namespace olmera {
@@ -30,8 +31,13 @@ QString motiv_sistem(int cod) {
             return QStringLiteral("prea multe legături simbolice (o buclă de legături)");
         case EIO:
             return QStringLiteral("eroare de intrare/ieșire");
-        default:
-            return QString::fromLocal8Bit(std::strerror(cod));
+        default: {
+            // The C library's English, as the README promises, whatever the
+            // locale Qt set from the environment (German or Turkish would
+            // otherwise come through).
+            static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+            return QString::fromLocal8Bit(c != nullptr ? strerror_l(cod, c) : std::strerror(cod));
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QIODevice>
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
@@ -106,26 +107,40 @@ std::optional<QString> scrie_in_loc(const QByteArray& cale,
     return std::nullopt;
 }
 
-// A fresh short name for a temporary file.
+// A fresh name for a temporary file: the program's name, a long random
+// part and ".tmp", a name nobody gives a file of their own by chance.
 std::string nume_temporar() {
-    static constexpr std::string_view litere =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    thread_local std::mt19937 aleator{std::random_device{}()};
+    static constexpr std::string_view litere = "abcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937_64 aleator{std::random_device{}()};
     std::uniform_int_distribution<std::size_t> litera(0, litere.size() - 1);
     std::string nume = prefix_temporar;
-    for (int i = 0; i < 6; ++i) nume += litere[litera(aleator)];
-    return nume;
+    for (std::size_t i = 0; i < litere_aleatoare; ++i) nume += litere[litera(aleator)];
+    return nume + sufix_temporar;
 }
 
 bool e_temporar(std::string_view nume) {
     const std::string_view prefix = prefix_temporar;
-    return nume.size() == prefix.size() + 6 && nume.substr(0, prefix.size()) == prefix;
+    const std::string_view sufix = sufix_temporar;
+    if (nume.size() != prefix.size() + litere_aleatoare + sufix.size() ||
+        !nume.starts_with(prefix) || !nume.ends_with(sufix))
+        return false;
+    const std::string_view mijloc = nume.substr(prefix.size(), litere_aleatoare);
+    return std::all_of(mijloc.begin(), mijloc.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
+}
+
+// The same file: `a` is what `nume` in `dosar` names now.
+bool acelasi(int dosar, const char* nume, const struct stat& a) {
+    struct stat b {};
+    return ::fstatat(dosar, nume, &b, AT_SYMLINK_NOFOLLOW) == 0 && a.st_dev == b.st_dev &&
+           a.st_ino == b.st_ino;
 }
 
 // A save killed in the instant between naming its temporary file and moving
-// it over the target leaves it behind. A live save holds a lock on its
-// temporary file from its creation on, so a temporary file nobody holds is
-// such a leftover, and goes.
+// it over the target leaves it behind. Only what is provably such a leftover
+// goes: the program's name pattern, a plain file with no other name, the
+// current user's own (root's too: never another user's file), and no lock
+// on it (a live save holds one from creation on, see creeaza_temporar).
 void sterge_ramasite(int dosar) {
     const int copie = ::openat(dosar, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (copie < 0) return;
@@ -139,9 +154,11 @@ void sterge_ramasite(int dosar) {
         const Descriptor fd(
             ::openat(dosar, intrare->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat st {};
-        if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        if (st.st_uid != ::geteuid() && ::geteuid() != 0) continue;
-        if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) ::unlinkat(dosar, intrare->d_name, 0);
+        if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
+            st.st_nlink != 1 || st.st_uid != ::geteuid())
+            continue;
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0 && acelasi(dosar, intrare->d_name, st))
+            ::unlinkat(dosar, intrare->d_name, 0);
     }
     ::closedir(d);
 }
@@ -155,17 +172,29 @@ struct Temporar {
 
 int creeaza_temporar(int dosar, Temporar& t) {
     t.fd = ::openat(dosar, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (t.fd < 0) {
-        // Without unnamed files (an older file system, a network share).
-        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return errno;
-        for (int incercare = 0; t.fd < 0; ++incercare) {
-            t.nume = nume_temporar();
-            t.fd = ::openat(dosar, t.nume.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
-            if (t.fd < 0 && (errno != EEXIST || incercare > 100)) return errno;
-        }
+    if (t.fd >= 0) {
+        ::flock(t.fd, LOCK_EX);
+        return 0;
     }
-    ::flock(t.fd, LOCK_EX);
-    return 0;
+    // Without unnamed files (an older file system, a network share).
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return errno;
+    for (int incercare = 0;; ++incercare) {
+        t.nume = nume_temporar();
+        t.fd = ::openat(dosar, t.nume.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+        if (t.fd < 0) {
+            if (errno != EEXIST || incercare > 100) return errno;
+            continue;
+        }
+        // Another save's cleaning may have taken the new file for a leftover
+        // before the lock was on it: then the name is gone, and another one
+        // is tried.
+        struct stat st {};
+        ::flock(t.fd, LOCK_EX);
+        if (::fstat(t.fd, &st) == 0 && acelasi(dosar, t.nume.c_str(), st)) return 0;
+        ::close(t.fd);
+        t.fd = -1;
+        if (incercare > 100) return EEXIST;
+    }
 }
 
 // Gives the unnamed file `nume`; fails with EEXIST where that name is taken.

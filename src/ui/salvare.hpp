@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
 #include <functional>
 #include <optional>
 
@@ -26,8 +27,12 @@ std::optional<QString> salveaza_sigur(const QString& cale,
 
 std::optional<QString> salveaza_sigur(const QString& cale, const QByteArray& continut);
 
-// The prefix of the temporary files: a dot, to stay out of listings, and a
-// short name, so that it fits in a folder wherever the target's name fits.
-inline constexpr char prefix_temporar[] = ".olm";
+// The name of a temporary file: a dot, to stay out of listings, the
+// program's name, 12 random letters or digits and ".tmp"
+// (".olmera-salvare-k3v9q0x2m7ab.tmp"). Only files of that form, the user's
+// own and held by no save, are ever removed as a killed save's leftovers.
+inline constexpr char prefix_temporar[] = ".olmera-salvare-";
+inline constexpr std::size_t litere_aleatoare = 12;
+inline constexpr char sufix_temporar[] = ".tmp";
 
 }  // namespace olmera

@@ -46,12 +46,19 @@ class FereastraMemorie : public Fereastra {
     void editeaza(Control c, std::string_view text);
     // Clicks a check box: its state flips.
     void apasa(Control c);
+    // Types one character (as capat_caracter cuts a typed text) at the end of
+    // a box. A full box takes no key: nothing changes and no event is raised,
+    // without reading the box's text, however long it is.
+    void tasteaza(Control c, std::string_view caracter);
+    // One Backspace at the end of a box; false when it was already empty.
+    bool sterge_inapoi(Control c);
 
     const std::vector<MesajAfisat>& mesaje() const { return mesaje_; }
 
   private:
     struct StareControl {
         std::string text;
+        int unitati = 0;  // the text's length as a box counts it (UTF-16 units)
         bool vizibil = true;
         bool activ = true;
         int valoare = 0;
@@ -59,6 +66,7 @@ class FereastraMemorie : public Fereastra {
         int index = -1;
     };
     StareControl& stare(Control c) { return controale_[static_cast<std::size_t>(c)]; }
+    static void pune_text(StareControl& s, std::string_view text);
     const StareControl& stare(Control c) const { return controale_[static_cast<std::size_t>(c)]; }
 
     std::string titlu_;

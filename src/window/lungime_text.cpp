@@ -20,4 +20,11 @@ std::string_view parte_pastrata(std::string_view text) {
     return text.substr(0, i);
 }
 
+int unitati_text(std::string_view text) {
+    int unitati = 0;
+    for (std::size_t i = 0; i < text.size(); i = capat_caracter(text, i))
+        unitati += unitati_utf16(text[i]);
+    return unitati;
+}
+
 }  // namespace olmera

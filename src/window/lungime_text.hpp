@@ -10,6 +10,10 @@ namespace olmera {
 // the toolkit counts them: a character beyond U+FFFF counts two.
 inline constexpr int lungime_maxima_text = 32767;
 
+// The length of a UTF-8 `text` as a box counts it: one unit a character, two
+// for a character beyond U+FFFF (a malformed byte counts as a character).
+int unitati_text(std::string_view text);
+
 // The part of a UTF-8 `text` a box keeps: as many whole characters from the
 // start as fit; a character the limit would halve is left out with the rest.
 std::string_view parte_pastrata(std::string_view text);

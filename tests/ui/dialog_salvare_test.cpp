@@ -5,6 +5,7 @@
 
 #include <pwd.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QAbstractButton>
@@ -135,6 +136,8 @@ QStringList in_engleza(const QStringList& texte) {
 class DialogSalvareTest : public QObject {
     Q_OBJECT
 
+    QTemporaryDir casa_test;
+
   private slots:
     void initTestCase();
     void extension_from_filter_data();
@@ -144,7 +147,11 @@ class DialogSalvareTest : public QObject {
     void start_folder();
     void home_unset_data();
     void home_unset();
+    void settings_file_data();
+    void settings_file();
+    void settings_without_home();
     void remembered_and_announced();
+    void real_dialog_data();
     void real_dialog();
     void file_size_limit();
     void home_untouched();
@@ -157,9 +164,12 @@ class DialogSalvareTest : public QObject {
 };
 
 void DialogSalvareTest::initTestCase() {
-    // The child session is the program as the agent runs it.
-    if (!qEnvironmentVariableIsSet("OLMERA_SESIUNE_COPIL"))
-        QStandardPaths::setTestModeEnabled(true);
+    // A home of the test's own also when it is run by hand, outside CTest's
+    // (the saves below write the settings file); the child sessions inherit it.
+    if (qEnvironmentVariableIsSet("OLMERA_SESIUNE_COPIL")) return;
+    QVERIFY(casa_test.isValid());
+    qputenv("HOME", QFile::encodeName(casa_test.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(casa_test.filePath(QStringLiteral(".config"))));
 }
 
 void DialogSalvareTest::extension_from_filter_data() {
@@ -171,16 +181,32 @@ void DialogSalvareTest::extension_from_filter_data() {
                                        << "Ofertă Ștefănescu.pdf";
     QTest::newRow("PDF, its extension") << false << 0 << "oferta.pdf"
                                         << "oferta.pdf";
+    QTest::newRow("PDF, its extension in capitals") << false << 0 << "OFERTA.PDF"
+                                                    << "OFERTA.PDF";
     QTest::newRow("PDF, a name with a dot") << false << 0 << "oferta.v2"
-                                            << "oferta.v2";
+                                            << "oferta.v2.pdf";
+    QTest::newRow("PDF, an amount in the name") << false << 0 << "Oferta Ionescu 1.500"
+                                                << "Oferta Ionescu 1.500.pdf";
+    QTest::newRow("PDF, an abbreviation in the name") << false << 0 << "oferta dl. Popescu"
+                                                      << "oferta dl. Popescu.pdf";
+    QTest::newRow("PDF, a workbook's name") << false << 0 << "f17.xlsx"
+                                            << "f17.xlsx.pdf";
+    QTest::newRow("PDF, a CSV's name") << false << 0 << "grafic.csv"
+                                       << "grafic.csv.pdf";
+    QTest::newRow("PDF, the extension inside the name") << false << 0 << "oferta.pdf.vechi"
+                                                        << "oferta.pdf.vechi.pdf";
     QTest::newRow("CSV") << true << 0 << "grafic"
                          << "grafic.csv";
-    QTest::newRow("CSV for a Romanian spreadsheet") << true << 1 << "grafic"
-                                                    << "grafic.csv";
+    QTest::newRow("CSV, its extension in capitals") << true << 0 << "grafic.Csv"
+                                                    << "grafic.Csv";
+    QTest::newRow("CSV, a PDF's name") << true << 0 << "oferta.pdf"
+                                       << "oferta.pdf.csv";
+    QTest::newRow("CSV for a Romanian spreadsheet") << true << 1 << "grafic 1.500"
+                                                    << "grafic 1.500.csv";
 }
 
-// A name typed without extension gets the chosen filter's; the CSV filter
-// chosen decides the separator.
+// A name that does not end with the chosen filter's extension gets it, dot
+// or not; the CSV filter chosen decides the separator.
 void DialogSalvareTest::extension_from_filter() {
     QFETCH(bool, csv);
     QFETCH(int, filtru);
@@ -265,9 +291,117 @@ void DialogSalvareTest::home_unset() {
     const passwd* cont = ::getpwuid(::getuid());
     QVERIFY(cont != nullptr);
     const QString din_cont = QDir::cleanPath(QFile::decodeName(cont->pw_dir));
-    QCOMPARE(acasa, QFileInfo(din_cont).isDir() ? din_cont : QDir::rootPath());
+    QCOMPARE(acasa, QFileInfo(din_cont).isDir() ? din_cont : QString());
     QVERIFY2(QFileInfo(dosar).isDir() && dosar.startsWith(acasa) && !dosar.startsWith("//"),
              qPrintable(dosar));
+}
+
+void DialogSalvareTest::settings_file_data() {
+    QTest::addColumn<QString>("home");      // "-" unset, a path under the test's folder, or as is
+    QTest::addColumn<QString>("xdg");       // XDG_CONFIG_HOME: "-" unset, else as home
+    QTest::addColumn<QString>("asteptat");  // the folder of olmera/olmera.conf; "@" the account's
+    QTest::newRow("HOME unset") << "-"
+                                << "-"
+                                << "@";
+    QTest::newRow("HOME empty") << ""
+                                << "-"
+                                << "@";
+    QTest::newRow("HOME is /") << "/"
+                               << "-"
+                               << "@";
+    QTest::newRow("HOME names no folder") << "acasa/lipsa"
+                                          << "-"
+                                          << "@";
+    QTest::newRow("HOME") << "acasa"
+                          << "-"
+                          << "acasa/.config";
+    QTest::newRow("XDG_CONFIG_HOME, HOME unset") << "-"
+                                                 << "config"
+                                                 << "config";
+    QTest::newRow("XDG_CONFIG_HOME and HOME") << "acasa"
+                                              << "config"
+                                              << "config";
+    QTest::newRow("XDG_CONFIG_HOME empty") << "acasa"
+                                           << ""
+                                           << "acasa/.config";
+    QTest::newRow("XDG_CONFIG_HOME relative, ignored") << "acasa"
+                                                       << "rel/config"
+                                                       << "acasa/.config";
+}
+
+// The settings follow the home the dialog proposes: with HOME unset or empty
+// the account's (root's went to "/.config"), XDG_CONFIG_HOME where it is set.
+void DialogSalvareTest::settings_file() {
+    QFETCH(QString, home);
+    QFETCH(QString, xdg);
+    QFETCH(QString, asteptat);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("acasa")));
+    const auto valoare = [&](const QString& v) {
+        return v.isEmpty() || v.startsWith(u'/') || v.startsWith(QLatin1String("rel/"))
+                   ? v
+                   : dir.filePath(v);
+    };
+    const QByteArray home_vechi = qgetenv("HOME");
+    const QByteArray xdg_vechi = qgetenv("XDG_CONFIG_HOME");
+    home == QLatin1String("-") ? qunsetenv("HOME")
+                               : qputenv("HOME", QFile::encodeName(valoare(home)));
+    xdg == QLatin1String("-") ? qunsetenv("XDG_CONFIG_HOME")
+                              : qputenv("XDG_CONFIG_HOME", QFile::encodeName(valoare(xdg)));
+    const QString fisier = fisier_setari();
+    const QString acasa = dosar_acasa();
+    const QString pornire = dosar_de_pornire(QString());
+    // Written and read back only inside the test's folder, never the tester's home.
+    QString citit;
+    if (asteptat != QLatin1String("@")) {
+        tine_minte_dosarul(dir.path());
+        citit = ultimul_dosar();
+    }
+    qputenv("HOME", home_vechi);
+    qputenv("XDG_CONFIG_HOME", xdg_vechi);
+
+    const passwd* cont = ::getpwuid(::getuid());
+    QVERIFY(cont != nullptr);
+    const QString din_cont = QDir::cleanPath(QFile::decodeName(cont->pw_dir));
+    if (asteptat == QLatin1String("@") && !QFileInfo(din_cont).isDir())
+        QSKIP("the account's home is no folder");
+    const QString config =
+        asteptat == QLatin1String("@") ? din_cont + QStringLiteral("/.config") : valoare(asteptat);
+    QCOMPARE(fisier, config + QStringLiteral("/olmera/olmera.conf"));
+    QVERIFY2(pornire.startsWith(acasa), qPrintable(pornire));
+    if (xdg == QLatin1String("-") || xdg.isEmpty() || xdg.startsWith(QLatin1String("rel/")))
+        QCOMPARE(fisier, acasa + QStringLiteral("/.config/olmera/olmera.conf"));
+    if (asteptat != QLatin1String("@")) {
+        QCOMPARE(citit, dir.path());
+        QVERIFY(QFileInfo(fisier).isFile());
+    }
+}
+
+// An account with no home folder (nobody's is /nonexistent) and no HOME:
+// no settings file is read or written, and the dialog opens at the root.
+void DialogSalvareTest::settings_without_home() {
+    constexpr uid_t nobody = 65534;
+    const passwd* cont = ::getpwuid(nobody);
+    if (::geteuid() != 0 || cont == nullptr || QFileInfo(QFile::decodeName(cont->pw_dir)).isDir())
+        QSKIP("needs root and an account without a home folder");
+    const bool radacina_avea_config = QFileInfo::exists(QStringLiteral("/.config"));
+    for (const bool gol : {false, true}) {
+        const pid_t copil = ::fork();
+        if (copil == 0) {
+            if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(3);
+            gol ? qputenv("HOME", QByteArray()) : qunsetenv("HOME");
+            qunsetenv("XDG_CONFIG_HOME");
+            tine_minte_dosarul(QStringLiteral("/tmp"));
+            const bool bine = fisier_setari().isEmpty() && ultimul_dosar().isEmpty() &&
+                              dosar_acasa().isEmpty() &&
+                              dosar_de_pornire(QString()) == QDir::rootPath();
+            ::_exit(bine ? 0 : 1);
+        }
+        int stare = 0;
+        QCOMPARE(::waitpid(copil, &stare, 0), copil);
+        QVERIFY2(WIFEXITED(stare) && WEXITSTATUS(stare) == 0, gol ? "HOME empty" : "HOME unset");
+    }
+    if (!radacina_avea_config) QVERIFY(!QFileInfo::exists(QStringLiteral("/.config")));
 }
 
 // After a save: the next dialog opens where the agent saved, and a notice
@@ -286,9 +420,9 @@ void DialogSalvareTest::remembered_and_announced() {
             QApplication::focusWidget()->window() == &b.aplicatie.fereastra());
 
     // Kept in the program's own settings file.
-    QSettings setari(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                         QStringLiteral("/olmera/olmera.conf"),
-                     QSettings::IniFormat);
+    QSettings setari(
+        qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/olmera/olmera.conf"),
+        QSettings::IniFormat);
     QCOMPARE(setari.value(QStringLiteral("salvare/ultimul_dosar")).toString(), dir.path());
 
     b.raspuns = {};
@@ -302,19 +436,34 @@ void DialogSalvareTest::remembered_and_announced() {
     QVERIFY(QFileInfo(QFileInfo(b.propus).absolutePath()).isDir());
 }
 
+void DialogSalvareTest::real_dialog_data() {
+    QTest::addColumn<QString>("tastat");
+    QTest::addColumn<int>("filtru");  // 0 CSV, 1 PDF
+    QTest::addColumn<QString>("salvat");
+    QTest::newRow("no extension") << "Ofertă Ștefănescu" << 1 << "Ofertă Ștefănescu.pdf";
+    QTest::newRow("an amount") << "Oferta Ionescu 1.500" << 1 << "Oferta Ionescu 1.500.pdf";
+    QTest::newRow("an abbreviation") << "oferta dl. Popescu" << 1 << "oferta dl. Popescu.pdf";
+    QTest::newRow("a workbook's extension") << "f17.xlsx" << 1 << "f17.xlsx.pdf";
+    QTest::newRow("its extension in capitals") << "oferta.PDF" << 1 << "oferta.PDF";
+    QTest::newRow("a PDF's extension as CSV") << "grafic.pdf" << 0 << "grafic.pdf.csv";
+}
+
 // The toolkit's dialog, typed into: the extension follows the chosen
 // filter before the dialog asks about replacing a file.
 void DialogSalvareTest::real_dialog() {
+    QFETCH(QString, tastat);
+    QFETCH(int, filtru);
+    QFETCH(QString, salvat);
     QWidget parinte;
     QTemporaryDir dir;
     const QStringList filtre{QStringLiteral("Fișiere CSV (*.csv)"),
                              QStringLiteral("Documente PDF (*.pdf)")};
     QString intrebare;  // the replace question, when asked
-    const auto raspunde = [&](const QString& nume, int filtru) {
-        QTimer::singleShot(50, [&, nume, filtru] {
+    const auto raspunde = [&](const QString& nume, int ales) {
+        QTimer::singleShot(50, [&, nume, ales] {
             auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             QVERIFY(d != nullptr);
-            d->selectNameFilter(filtre[filtru]);
+            d->selectNameFilter(filtre[ales]);
             auto* caseta = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             QVERIFY(caseta != nullptr);
             caseta->setText(nume);
@@ -327,20 +476,20 @@ void DialogSalvareTest::real_dialog() {
             QTest::keyClick(caseta, Qt::Key_Return);
         });
     };
-    raspunde(QStringLiteral("Ofertă Ștefănescu"), 1);
+    raspunde(tastat, filtru);
     FisierAles ales = alege_cu_dialog(&parinte, QStringLiteral("Salvează"),
                                       dir.filePath(QStringLiteral("propus.csv")), filtre);
-    QCOMPARE(ales.cale, dir.filePath(QStringLiteral("Ofertă Ștefănescu.pdf")));
-    QCOMPARE(ales.filtru, 1);
+    QCOMPARE(ales.cale, dir.filePath(salvat));
+    QCOMPARE(ales.filtru, filtru);
     QVERIFY(intrebare.isEmpty());
 
     // The file with the added extension exists: the dialog asks first.
     QVERIFY(QFile(ales.cale).open(QIODevice::WriteOnly));
-    raspunde(QStringLiteral("Ofertă Ștefănescu"), 1);
+    raspunde(tastat, filtru);
     ales = alege_cu_dialog(&parinte, QStringLiteral("Salvează"),
                            dir.filePath(QStringLiteral("propus.csv")), filtre);
-    QCOMPARE(ales.cale, dir.filePath(QStringLiteral("Ofertă Ștefănescu.pdf")));
-    QVERIFY2(intrebare.contains(QStringLiteral("Ofertă Ștefănescu.pdf")), qPrintable(intrebare));
+    QCOMPARE(ales.cale, dir.filePath(salvat));
+    QVERIFY2(intrebare.contains(salvat), qPrintable(intrebare));
 }
 
 // Under a file size limit (ulimit -f) a save is refused with the reason and

@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -50,6 +51,12 @@ mode_t tip(const QString& cale) {
     return ::lstat(QFile::encodeName(cale).constData(), &st) == 0 ? (st.st_mode & S_IFMT) : 0;
 }
 
+// A name of the form the program gives its temporary files.
+QString nume_temporar_de_proba(const char* litere) {
+    return QString::fromLatin1(prefix_temporar) + QString::fromLatin1(litere) +
+           QString::fromLatin1(sufix_temporar);
+}
+
 // Runs `f` in a child process as the user nobody; its message comes back
 // through a pipe. False where no such child can be made.
 bool ca_nobody(const std::function<QString()>& f, QString& mesaj) {
@@ -92,6 +99,8 @@ class SalvareTest : public QObject {
     void system_reasons();
     void killed_while_writing();
     void killed_at_random();
+    void others_files_data();
+    void others_files();
 };
 
 void SalvareTest::targets_data() {
@@ -324,6 +333,91 @@ void SalvareTest::killed_at_random() {
     qInfo("temporary files left by 40 kills, before the next save: %d", ramase);
     QVERIFY(!salveaza_sigur(tinta, QByteArray("ultima")));
     QCOMPARE(intrari(dir.path()), QStringList{QStringLiteral("oferta.pdf")});
+}
+
+void SalvareTest::others_files_data() {
+    QTest::addColumn<QString>("nume");
+    QTest::addColumn<QString>("fel");  // fisier, dosar, legatura, doua_nume, blocat
+    QTest::addColumn<bool>("alt_utilizator");
+    QTest::addColumn<bool>("sters");  // removed as a killed save's leftover
+    const QString temporar = nume_temporar_de_proba("k3v9q0x2m7ab");
+    QTest::newRow("the old pattern, the user's notes") << ".olmabcdef"
+                                                       << "fisier" << false << false;
+    QTest::newRow("the old pattern, another user's") << ".olm123456"
+                                                     << "fisier" << true << false;
+    QTest::newRow("the old pattern, a folder") << ".olmqwerty"
+                                               << "dosar" << false << false;
+    QTest::newRow("the pattern, another user's") << temporar << "fisier" << true << false;
+    QTest::newRow("the pattern, a folder") << temporar << "dosar" << false << false;
+    QTest::newRow("the pattern, a link") << temporar << "legatura" << false << false;
+    QTest::newRow("the pattern, a second name of a file")
+        << temporar << "doua_nume" << false << false;
+    QTest::newRow("the pattern, held by a live save") << temporar << "blocat" << false << false;
+    QTest::newRow("the pattern, capitals")
+        << nume_temporar_de_proba("K3V9Q0X2M7AB") << "fisier" << false << false;
+    QTest::newRow("the pattern, too short")
+        << nume_temporar_de_proba("k3v9q0") << "fisier" << false << false;
+    QTest::newRow("a leftover: the pattern, the user's, unlocked")
+        << temporar << "fisier" << false << true;
+}
+
+// A save removes nothing it did not make: of the files named like its
+// temporary files only a leftover of a killed save of the same user, which
+// no save holds, goes. Once any file of the old form ".olm" + 6 went, the
+// agent's own notes and, for root, other users' files.
+void SalvareTest::others_files() {
+    QFETCH(QString, nume);
+    QFETCH(QString, fel);
+    QFETCH(bool, alt_utilizator);
+    QFETCH(bool, sters);
+    QTemporaryDir dir;
+    const QString momeala = dir.filePath(nume);
+    const QByteArray cale = QFile::encodeName(momeala);
+    const QString notite = dir.filePath(QStringLiteral("notite.txt"));
+    QVERIFY(scrie(notite, "notite"));
+    if (fel == QLatin1String("dosar")) {
+        QVERIFY(QDir(dir.path()).mkdir(nume));
+    } else if (fel == QLatin1String("legatura")) {
+        QVERIFY(QFile::link(notite, momeala));
+    } else if (fel == QLatin1String("doua_nume")) {
+        QCOMPARE(::link(QFile::encodeName(notite).constData(), cale.constData()), 0);
+    } else {
+        QVERIFY(scrie(momeala, "notite"));
+    }
+    if (alt_utilizator && ::chown(cale.constData(), nobody, nobody) != 0)
+        QSKIP("the file cannot be given to another user (root only)");
+    // A save still writing holds its temporary file locked, here in a child
+    // process as another save would.
+    pid_t tinator = -1;
+    int teava[2] = {-1, -1};
+    if (fel == QLatin1String("blocat")) {
+        QCOMPARE(::pipe(teava), 0);
+        tinator = ::fork();
+        if (tinator == 0) {
+            const int fd = ::open(cale.constData(), O_RDONLY);
+            if (fd < 0 || ::flock(fd, LOCK_EX) != 0 || ::write(teava[1], "x", 1) != 1) ::_exit(1);
+            ::pause();
+            ::_exit(0);
+        }
+        char semn = 0;
+        QCOMPARE(::read(teava[0], &semn, 1), ssize_t{1});
+    }
+    QStringList asteptat = intrari(dir.path());
+    asteptat << QStringLiteral("oferta.pdf");
+    if (sters) asteptat.removeAll(nume);
+    asteptat.sort();
+
+    const auto eroare = salveaza_sigur(dir.filePath(QStringLiteral("oferta.pdf")), "nou");
+    if (tinator > 0) {
+        ::kill(tinator, SIGKILL);
+        ::waitpid(tinator, nullptr, 0);
+        ::close(teava[0]);
+        ::close(teava[1]);
+    }
+    QVERIFY2(!eroare, qPrintable(eroare.value_or(QString())));
+    QCOMPARE(intrari(dir.path()), asteptat);
+    QCOMPARE(citeste(notite), QByteArray("notite"));
+    if (!sters && fel != QLatin1String("dosar")) QCOMPARE(citeste(momeala), QByteArray("notite"));
 }
 
 }  // namespace olmera
