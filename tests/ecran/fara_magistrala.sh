@@ -36,7 +36,9 @@ deschide_si_inchide() {
     wait "$fereastra_pid"
 }
 
-# 1. No bus: none started, nothing written.
+# 1. No bus: none started, nothing written. Without dbus-launch (package
+# dbus-x11) libdbus could start none anyway, and this proves less.
+command -v dbus-launch >/dev/null || echo "note: dbus-launch is not installed" >&2
 # shellcheck disable=SC2317 # called by deschide_si_inchide
 legatura_gata() { true; }
 deschide_si_inchide
