@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <utility>
 
 #include "core/rambursare.hpp"
 #include "formulas/credit.hpp"
@@ -116,7 +115,7 @@ void calculeaza_oferta(const Intrari& in, const Produs& p, const Pastrate& pastr
     if (!cifre_finite(o)) abateri.adauga(Verificare::cifre_nefinite);
 
     o.aviz_supraindatorare = o.refuzat() && !o.date_invalide;
-    static_cast<CifreOferta&>(oferta) = std::move(o);
+    static_cast<CifreOferta&>(oferta) = o;
 }
 
 }  // namespace olmera
