@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,13 +22,15 @@ Intrari cerere(double val_produs, double durata, double venit = 3000) {
     return in;
 }
 
+using V = Verificare;
+
 struct Caz {
     std::string nume;
     Intrari intrari;
-    // Empty: the offer may be handed out. Otherwise words its reason holds,
-    // and words it must not hold (another check's reason).
+    // The checks that fail, exactly; none: the offer may be handed out.
+    std::vector<Verificare> verificari;
+    // Words the reason holds.
     std::vector<std::string> contine;
-    std::vector<std::string> lipseste;
 };
 
 TEST(Acordare, TheRuleOverTheAgentsCases) {
@@ -40,29 +41,52 @@ TEST(Acordare, TheRuleOverTheAgentsCases) {
     Intrari refuzat = cerere(1000, 12, 300);
     Intrari datorii = cerere(3000, 12, 1000);
     datorii.alte_datorii = 10000;
+    const std::string sub_minim =
+        "Valoarea finanțată (bunurile minus avansul) este sub minimul de 510.00 RON.";
 
     const std::vector<Caz> cazuri = {
         // A blank window: an empty duration reads as 1 month, no goods.
         {"fereastra goală",
          Intrari{},
-         {"sub minimul de 6 luni", "Creditul este sub minimul", "DAE"},
-         {}},
-        // The window shows no error frame here, yet the credit is too small.
-        {"valoare 50", cerere(50, 12), {"Creditul este sub minimul de 510.00 RON"}, {"Durata"}},
-        {"finanțat 509.99", finantat_sub, {"Creditul este sub minimul"}, {}},
+         {V::durata_sub_minim, V::finantat_sub_minim, V::bunuri_sub_prag_dae},
+         {"Durata este sub minimul de 6 luni.", sub_minim, "DAE"}},
+        // The window shows no error frame here, yet the value is too small;
+        // the reason names the financed part, not the credit (600 RON here).
+        {"valoare 50",
+         cerere(50, 12),
+         {V::finantat_sub_minim, V::bunuri_sub_prag_dae},
+         {sub_minim}},
+        {"finanțat 509.99", finantat_sub, {V::finantat_sub_minim}, {sub_minim}},
         {"finanțat 510", finantat_minim, {}, {}},
-        {"durata 12.5", cerere(1000, 12.5), {"număr întreg de luni"}, {"Credit"}},
+        {"durata 12.5",
+         cerere(1000, 12.5),
+         {V::durata_fractionara},
+         {"Durata trebuie să fie un număr întreg de luni."}},
         {"durata 6", cerere(1000, 6), {}, {}},
         {"durata 60", cerere(1000, 60), {}, {}},
-        {"durata 61", cerere(1000, 61), {"Durata depășește maximul de 60 de luni."}, {"întreg"}},
-        {"durata 5.5", cerere(1000, 5.5), {"Durata este sub minimul de 6 luni."}, {"întreg"}},
+        {"durata 61",
+         cerere(1000, 61),
+         {V::durata_peste_maxim},
+         {"Durata depășește maximul de 60 de luni."}},
+        // Outside the limits, a fractional duration is not said twice.
+        {"durata 5.5",
+         cerere(1000, 5.5),
+         {V::durata_sub_minim},
+         {"Durata este sub minimul de 6 luni."}},
         {"valoare prea mare",
          cerere(40000, 24),
-         {"Creditul depășește maximul de 30000.00 RON"},
-         {}},
-        // Both below the product's smallest credit; only 100 lacks a DAE.
-        {"valoare 100", cerere(100, 12), {"Creditul este sub minimul", "nu are DAE"}, {}},
-        {"valoare 100.5", cerere(100.5, 12), {"Creditul este sub minimul"}, {"DAE"}},
+         {V::finantat_peste_maxim},
+         {"Valoarea finanțată (bunurile minus avansul) depășește maximul de 30000.00 RON."}},
+        // Both below the smallest financed part; only 100 lacks a DAE.
+        {"valoare 100", cerere(100, 12), {V::finantat_sub_minim, V::bunuri_sub_prag_dae}, {}},
+        {"valoare 100.5", cerere(100.5, 12), {V::finantat_sub_minim}, {}},
+        // A duration whose payments have no rate of return.
+        {"durata 200", cerere(1000, 200), {V::durata_peste_maxim, V::dae_necalculabila}, {}},
+        // Figures beyond the computer's numbers: what the window reads from 1E308.
+        {"bunuri 1E308",
+         cerere(1e308, 60),
+         {V::finantat_peste_maxim, V::dae_necalculabila, V::cifre_nefinite},
+         {"Cifrele ofertei nu pot fi calculate."}},
         // A refusal is said on the offer, not hidden by the rule.
         {"refuzat", refuzat, {}, {}},
         {"datorii peste venit", datorii, {}, {}},
@@ -70,18 +94,67 @@ TEST(Acordare, TheRuleOverTheAgentsCases) {
     for (const auto& c : cazuri) {
         SCOPED_TRACE(c.nume);
         const Oferta o = calculeaza_oferta(c.intrari);
+        std::vector<Verificare> esuate;
+        o.abateri.pentru_fiecare([&](Verificare v, double) { esuate.push_back(v); });
+        EXPECT_EQ(esuate, c.verificari);
         const auto motiv = motiv_neacordare(o, produs_olmera);
-        EXPECT_EQ(acordabila(o, produs_olmera), c.contine.empty());
-        if (c.contine.empty()) {
+        EXPECT_EQ(acordabila(o, produs_olmera), c.verificari.empty());
+        if (c.verificari.empty()) {
             EXPECT_FALSE(motiv) << *motiv;
             continue;
         }
         ASSERT_TRUE(motiv);
         for (const auto& parte : c.contine)
             EXPECT_NE(motiv->find(parte), std::string::npos) << *motiv;
-        for (const auto& parte : c.lipseste)
-            EXPECT_EQ(motiv->find(parte), std::string::npos) << *motiv;
     }
+}
+
+// A product whose limits for the financed part differ from its credit
+// limits: a granting commission of 10 % and 10 RON taken off the smallest
+// credit. The legacy message and the reason state the same limit, the one the
+// calculation used, and fail together.
+TEST(Acordare, LegacyMessagesAndReasonsComeFromTheSameChecks) {
+    Produs p = produs_olmera;
+    p.cota_acordare = 0.1;
+    p.comision_min = 10;
+    struct CazMesaj {
+        std::string nume;
+        Intrari intrari;
+        std::optional<std::string> mesaj_durata, mesaj_valoare, motiv;
+    };
+    Intrari cu_avans = cerere(28000, 12);
+    cu_avans.val_avans = 1000;
+    const std::vector<CazMesaj> cazuri = {
+        // 30000 / 1.1 = 27272.73 financed at most.
+        {"peste maxim", cerere(27300, 12), std::nullopt,
+         "Valoare produs prea mare (nu trebuie sa depaseasca 27 272.73 RON)",
+         "Valoarea finanțată (bunurile minus avansul) depășește maximul de 27272.73 RON."},
+        {"sub maxim, cu avans", cu_avans, std::nullopt, std::nullopt, std::nullopt},
+        // 510 - 10 = 500 financed at least; the legacy names the product's
+        // smallest credit, as it always did.
+        {"sub minim", cerere(499.99, 12), std::nullopt,
+         "Valoare produs prea mica (Creditul minim este de 510 RON)",
+         "Valoarea finanțată (bunurile minus avansul) este sub minimul de 500.00 RON."},
+        {"la minim", cerere(500, 12), std::nullopt, std::nullopt, std::nullopt},
+        {"durata 70", cerere(1000, 70),
+         "Durata creditului este prea mare (Perioada maxima - 60 LUNI).", std::nullopt,
+         "Durata depășește maximul de 60 de luni."},
+        {"durata 3", cerere(1000, 3),
+         "Durata creditului este prea mica (Perioada minima - 6 LUNI).", std::nullopt,
+         "Durata este sub minimul de 6 luni."},
+    };
+    for (const auto& c : cazuri) {
+        SCOPED_TRACE(c.nume);
+        const Oferta o = calculeaza_oferta(c.intrari, p);
+        EXPECT_EQ(mesaj_durata(o), c.mesaj_durata);
+        EXPECT_EQ(mesaj_valoare(o, p), c.mesaj_valoare);
+        EXPECT_EQ(motiv_neacordare(o, p), c.motiv);
+    }
+    // The credit shown carries the product's fixed amount above the financed part.
+    EXPECT_DOUBLE_EQ(calculeaza_oferta(cerere(500, 12), p).suma_credit, 500 * 1.1 + 100);
+    Produs fara_suma_fixa = produs_olmera;
+    fara_suma_fixa.suma_fixa_credit = 0;
+    EXPECT_EQ(calculeaza_oferta(cerere(1000, 12), fara_suma_fixa).suma_credit, 1000);
 }
 
 TEST(Acordare, TheDaeThresholdOnItsOwn) {
@@ -95,28 +168,6 @@ TEST(Acordare, TheDaeThresholdOnItsOwn) {
               "Oferta nu are DAE: valoarea bunurilor trebuie să depășească 100.00 RON.");
     ASSERT_TRUE(peste.dae);
     EXPECT_TRUE(acordabila(peste, p));
-}
-
-TEST(Acordare, AFigureThatIsNotFiniteStopsTheOffer) {
-    const Oferta buna = calculeaza_oferta(cerere(1000, 12));
-    ASSERT_TRUE(acordabila(buna, produs_olmera));
-    for (double CifreOferta::*camp : {&CifreOferta::rata_baza, &CifreOferta::cost_total,
-                                      &CifreOferta::indice, &CifreOferta::suma_credit}) {
-        for (double rau :
-             {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
-            CifreOferta o = buna;
-            o.*camp = rau;
-            EXPECT_EQ(motiv_neacordare(o, produs_olmera), "Cifrele ofertei nu pot fi calculate.");
-        }
-    }
-    CifreOferta dae_rea = buna;
-    dae_rea.dae = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_FALSE(acordabila(dae_rea, produs_olmera));
-    // Above the threshold, yet no DAE came out of the calculation.
-    CifreOferta fara_dae = buna;
-    fara_dae.dae.reset();
-    EXPECT_EQ(motiv_neacordare(fara_dae, produs_olmera),
-              "Oferta nu are DAE: dobânda anuală efectivă nu poate fi calculată.");
 }
 
 TEST(Neincadrare, SaidFirstAndNeverANegativeMaximum) {

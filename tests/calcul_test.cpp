@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/acordare.hpp"
 #include "exemplu.hpp"
 #include "numeric/conversii.hpp"
 
@@ -98,8 +99,8 @@ TEST(CalculOferta, FiguresAndWhatIsLeftEmpty) {
         SCOPED_TRACE(c.nume);
         const Oferta o = calculeaza_oferta(c.intrari);
         EXPECT_EQ(o.date_invalide, c.invalid);
-        EXPECT_EQ(o.mesaj_durata, c.mesaj_durata);
-        EXPECT_EQ(o.mesaj_valoare, c.mesaj_valoare);
+        EXPECT_EQ(mesaj_durata(o), c.mesaj_durata);
+        EXPECT_EQ(mesaj_valoare(o, produs_olmera), c.mesaj_valoare);
         aproape(o.rata_totala, c.rata_totala, "installment offered");
         EXPECT_EQ(o.refuzat(), c.refuzat);
         EXPECT_EQ(o.suma_max.has_value(), !c.refuzat);

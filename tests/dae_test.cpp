@@ -445,7 +445,7 @@ TEST(ExampleOfferEndToEnd, ThousandOverTwelveMonthsWithStandardInsurance) {
     const double cota_acordare = 0, cota_gest = 0.02, credit_max = 30000;
     const CoteAsigurare cote{0.0044, 0.0064, 0.0084};
 
-    const double suma_credit = valcredit(val_produs, cota_acordare, val_avans);
+    const double suma_credit = valcredit(val_produs, cota_acordare, val_avans, 100);
     const double dobanda = cota_reducere(durata, suma_credit, produs_olmera.tarif);
     const double cota_asig = procent_asig(1, cote).value_or(0);
     const double suma_gest = calccomgestsold(suma_credit, cota_gest);
@@ -467,6 +467,7 @@ TEST(ExampleOfferEndToEnd, ThousandOverTwelveMonthsWithStandardInsurance) {
                                          .adat = alte_datorii,
                                          .cl = cota_gest,
                                          .credit_max = credit_max,
+                                         .suma_fixa = 100,
                                          .limita_indatorare = 0.35});
     const double cost =
         DOBAFERENTA(rata, val_produs, durata) + (val_produs - val_avans) * cota_acordare;

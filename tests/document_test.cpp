@@ -256,7 +256,7 @@ TEST(CifreOferta, ByNameAsTheCustomerReadsThem) {
     auto cifra = [](const Oferta& o, std::string_view nume) {
         for (const auto& s : sectiuni_oferta(o, produs_olmera))
             for (const auto& c : s.cifre)
-                if (c.nume == nume) return c.valoare;
+                if (c.nume == nume) return text_cifra(c);
         return std::string("(missing)");
     };
     const Oferta o = calculeaza_oferta(exemplul());
@@ -319,7 +319,9 @@ std::vector<CazPrimaLinie> cazuri_prima_linie() {
         {"refuzat", refuzat, "Solicitantul nu se încadrează: ratele lunare ar depăși 35 %"},
         {"datorii peste venit", datorii,
          "Solicitantul nu se încadrează: veniturile și datoriile sale nu permit niciun credit."},
-        {"valoare 50", mic, "Oferta nu poate fi acordată: Creditul este sub minimul de 510.00 RON"},
+        {"valoare 50", mic,
+         "Oferta nu poate fi acordată: Valoarea finanțată (bunurile minus avansul) este sub "
+         "minimul de 510.00 RON"},
         {"durata 12.5", exemplul(12.5), "Oferta nu poate fi acordată: Durata trebuie să fie"},
     };
 }

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -22,6 +23,7 @@
 #include "document/grafic_text.hpp"
 #include "document/xlsx.hpp"
 #include "exemplu.hpp"
+#include "prezentare/model_oferta.hpp"
 
 namespace olmera {
 namespace {
@@ -220,10 +222,10 @@ TEST(FoaieCalculXlsx, ReadBackAsTypedNumbersTwoDecimalsAndFormulas) {
         const auto cifre = linii(fara_ghilimele(citeste(dosar / "foaia_1.csv")));
         for (const auto& s : sectiuni_oferta(o, produs_olmera)) {
             for (const auto& f : s.cifre) {
-                if (f.valoare.empty() || f.valoare == "Standard" || f.valoare.starts_with("Debit"))
+                std::string valoare = text_cifra(f);
+                if (valoare.empty() || valoare == "Standard" || valoare.starts_with("Debit"))
                     continue;
                 // Percentages as spreadsheets write them: no blank before the sign.
-                std::string valoare = f.valoare;
                 if (valoare.ends_with(" %")) valoare.erase(valoare.size() - 2, 1);
                 EXPECT_NE(std::find(cifre.begin(), cifre.end(), f.nume + "," + valoare),
                           cifre.end())
@@ -234,6 +236,126 @@ TEST(FoaieCalculXlsx, ReadBackAsTypedNumbersTwoDecimalsAndFormulas) {
         for (const auto& [loc, celula] : c)
             if (std::get<0>(loc) == "Oferta" && celula.tip == "40") ++numere;
         EXPECT_GE(numere, 15);
+    }
+}
+
+// One part of the workbook's zip, as stored.
+std::string parte_xlsx(const fs::path& xlsx, const std::string& parte) {
+    std::unique_ptr<FILE, int (*)(FILE*)> unzip(
+        popen((std::string(OLMERA_UNZIP) + " -p " + ghilimele(xlsx) + " " + parte).c_str(), "r"),
+        pclose);
+    std::string xml;
+    char bloc[4096];
+    for (std::size_t n; unzip && (n = std::fread(bloc, 1, sizeof bloc, unzip.get())) > 0;)
+        xml.append(bloc, n);
+    return xml;
+}
+
+struct CelulaXlsx {
+    std::string tip;     // "s": a shared string; empty: a number
+    std::string format;  // the number format's code; empty: general
+    std::string valoare;
+};
+
+// The figures' sheet by label: each row's column B, as the workbook stores it.
+std::map<std::string, CelulaXlsx> cifre_xlsx(const fs::path& xlsx) {
+    const std::string stiluri = parte_xlsx(xlsx, "xl/styles.xml");
+    std::map<std::string, std::string> coduri;  // numFmtId -> its code
+    static const std::regex numfmt(R"re(<numFmt numFmtId="(\d+)" formatCode="([^"]*)")re");
+    for (std::sregex_iterator i(stiluri.begin(), stiluri.end(), numfmt), e; i != e; ++i)
+        coduri[(*i)[1]] = (*i)[2];
+    std::vector<std::string> formate;  // by style index
+    const auto xfs = stiluri.find("<cellXfs");
+    static const std::regex xf(R"re(<xf numFmtId="(\d+)")re");
+    for (std::sregex_iterator
+             i(stiluri.begin() + static_cast<std::ptrdiff_t>(xfs), stiluri.end(), xf),
+         e;
+         i != e; ++i)
+        formate.push_back(coduri.count((*i)[1]) ? coduri[(*i)[1]] : (*i)[1] == "10" ? "0.00%" : "");
+    std::vector<std::string> texte;
+    const std::string comune = parte_xlsx(xlsx, "xl/sharedStrings.xml");
+    static const std::regex si(R"re(<si><t[^>]*>([^<]*)</t></si>)re");
+    for (std::sregex_iterator i(comune.begin(), comune.end(), si), e; i != e; ++i)
+        texte.push_back((*i)[1]);
+
+    const std::string foaie = parte_xlsx(xlsx, "xl/worksheets/sheet2.xml");
+    static const std::regex rand(R"re(<row r="(\d+)"[^>]*>(.*?)</row>)re");
+    static const std::regex celula(
+        R"re(<c r="([A-Z]+)\d+"( s="(\d+)")?( t="(\w+)")?>(<f>[^<]*</f>)?<v>([^<]*)</v></c>)re");
+    std::map<std::string, CelulaXlsx> cifre;
+    for (std::sregex_iterator r(foaie.begin(), foaie.end(), rand), e; r != e; ++r) {
+        const std::string continut = (*r)[2];
+        std::string eticheta;
+        std::optional<CelulaXlsx> b;
+        for (std::sregex_iterator c(continut.begin(), continut.end(), celula); c != e; ++c) {
+            const std::string tip = (*c)[5];
+            const std::string valoare =
+                tip == "s" ? texte.at(std::stoul((*c)[7])) : std::string((*c)[7]);
+            const std::string format =
+                (*c)[3].matched ? formate.at(std::stoul((*c)[3])) : std::string();
+            if ((*c)[1] == "A") eticheta = valoare;
+            if ((*c)[1] == "B") b = CelulaXlsx{tip, format, valoare};
+        }
+        if (b) cifre[eticheta] = *b;
+    }
+    return cifre;
+}
+
+// Each figure's cell is typed by the figure's kind, whatever its label says:
+// the labels are renamed here so that none ends in "(RON)".
+TEST(FoaieCalculXlsx, CellsAreTypedByTheFiguresKind) {
+    if (std::string(OLMERA_UNZIP).empty()) GTEST_SKIP() << "unzip is not installed";
+    Intrari refuzat = exemplul();
+    refuzat.venit = 300;
+    Intrari fara_venit = exemplul();
+    fara_venit.venit = 0;
+    for (const Intrari& in : {exemplul(), refuzat, fara_venit}) {
+        SCOPED_TRACE(in.venit);
+        ModelOferta m = model_oferta(calculeaza_oferta(in), produs_olmera);
+        int n = 0;
+        for (auto& s : m.sectiuni)
+            for (auto& c : s.cifre) c.nume = "Cifra " + std::to_string(++n);
+        Dosar dosar;
+        scrie(dosar / "oferta.xlsx", foaie_calcul_xlsx(m, "13.12.2026"));
+        const auto cifre = cifre_xlsx(dosar / "oferta.xlsx");
+        int sume = 0;
+        int procente = 0;
+        for (const auto& s : m.sectiuni) {
+            for (const auto& c : s.cifre) {
+                SCOPED_TRACE(c.nume);
+                const auto it = cifre.find(c.nume);
+                if (text_cifra(c).empty()) {
+                    EXPECT_EQ(it, cifre.end());  // no figure, no cell
+                    continue;
+                }
+                ASSERT_NE(it, cifre.end());
+                const CelulaXlsx& x = it->second;
+                switch (c.fel) {
+                    case FelCifra::suma:
+                        ++sume;
+                        EXPECT_EQ(x.tip, "");
+                        EXPECT_EQ(x.format, "0.00");
+                        EXPECT_NEAR(std::stod(x.valoare), *c.numar, 1e-9 * std::fabs(*c.numar));
+                        break;
+                    case FelCifra::procent:
+                        ++procente;
+                        EXPECT_EQ(x.tip, "");
+                        EXPECT_EQ(x.format, "0.00%");
+                        EXPECT_NEAR(std::stod(x.valoare), *c.numar, 1e-12);
+                        break;
+                    case FelCifra::luni:
+                        EXPECT_EQ(x.tip, "");
+                        EXPECT_EQ(x.format, "");
+                        break;
+                    case FelCifra::text:
+                        EXPECT_EQ(x.tip, "s");
+                        EXPECT_EQ(x.valoare, c.text);
+                        break;
+                }
+            }
+        }
+        EXPECT_GE(sume, 10);
+        EXPECT_GE(procente, 2);
     }
 }
 

@@ -248,7 +248,7 @@ TEST(CreditValue, FinancedPartPlusTheFixedHundred) {
     for (const auto& c : cazuri) {
         SCOPED_TRACE(testing::Message()
                      << c.cs1 << " goods, " << c.avans << " down, " << c.comision << " commission");
-        EXPECT_DOUBLE_EQ(valcredit(c.cs1, c.comision, c.avans), c.asteptat);
+        EXPECT_DOUBLE_EQ(valcredit(c.cs1, c.comision, c.avans, 100), c.asteptat);
     }
 }
 
@@ -302,6 +302,7 @@ std::optional<double> suma_exemplu(const CazSuma& c) {
                           .adat = c.adat,
                           .cl = gest_exemplu,
                           .credit_max = 30000,
+                          .suma_fixa = 100,
                           .limita_indatorare = 0.35});
 }
 
@@ -361,6 +362,7 @@ TEST(MaximumSum, CreditEqualToTheCapIsNotCappedSoTheIndexDecides) {
                               .adat = 0,
                               .cl = gest_exemplu,
                               .credit_max = credit_max,
+                              .suma_fixa = 100,
                               .limita_indatorare = 0.35});
     };
     EXPECT_EQ(suma(0.4, X), std::nullopt);

@@ -199,7 +199,8 @@ TEST(Replay, JsonSaysWhetherTheOfferMayBeHandedOut) {
     };
     for (const auto& c : std::vector<Caz>{
              {exemplu, true, true, ""},
-             {exemplu + "set tbvp 50\n", true, false, "Creditul este sub minimul de 510.00 RON"},
+             {exemplu + "set tbvp 50\n", true, false,
+              "Valoarea finanțată (bunurile minus avansul) este sub minimul de 510.00 RON"},
              {exemplu + "set tbdurcred 12.5\n", true, false, "număr întreg de luni"},
              {exemplu + "set tbdurcred 70\n", false, false, "Durata depășește maximul"},
          }) {

@@ -15,9 +15,10 @@ declare -A permise=(
     [rates]="numeric formulas rates"
     [window]="numeric window"
     [core]="numeric formulas rates core window"
-    [document]="numeric formulas rates core document"
-    [replay]="numeric formulas rates core window document replay"
-    [ui]="numeric formulas rates core window document replay ui"
+    [prezentare]="numeric formulas rates core prezentare"
+    [document]="numeric formulas rates core prezentare document"
+    [replay]="numeric formulas rates core window prezentare document replay"
+    [ui]="numeric formulas rates core window prezentare document replay ui"
 )
 for camera in "${!permise[@]}"; do
     while IFS=: read -r fisier _ inclus; do

@@ -1,16 +1,32 @@
 #include "core/calcul.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
-#include <utility>
 
+#include "core/rambursare.hpp"
 #include "formulas/credit.hpp"
 #include "formulas/indatorare.hpp"
 #include "formulas/rata.hpp"
-#include "numeric/conversii.hpp"
 #include "rates/dae.hpp"
 
 namespace olmera {
+
+namespace {
+
+// Every figure a document states, and the inputs they came from.
+bool cifre_finite(const CifreOferta& o) {
+    const Intrari& in = o.intrari;
+    for (double x : {in.venit, in.alte_rate, in.alte_datorii, in.val_produs, in.val_avans,
+                     in.durata, o.suma_credit, o.dobanda, o.cota_gest, o.cota_asig, o.suma_gest,
+                     o.rata_baza, o.indice, o.cost_total, total_de_plata(o)})
+        if (!std::isfinite(x)) return false;
+    for (const auto* x : {&o.rata_totala, &o.suma_max, &o.valoare_maxima, &o.dae})
+        if (*x && !std::isfinite(**x)) return false;
+    return true;
+}
+
+}  // namespace
 
 void calculeaza_oferta(const Intrari& in, const Produs& p, const Pastrate& pastrate,
                        Oferta& oferta) {
@@ -18,7 +34,7 @@ void calculeaza_oferta(const Intrari& in, const Produs& p, const Pastrate& pastr
     o.intrari = in;
 
     // Rates.
-    o.suma_credit = valcredit(in.val_produs, p.cota_acordare, in.val_avans);
+    o.suma_credit = valcredit(in.val_produs, p.cota_acordare, in.val_avans, p.suma_fixa_credit);
     o.cota_gest_dd =
         cota_gestiune(in.durata, o.suma_credit, p.tarif).value_or(pastrate.cota_gest_dd);
     switch (in.metoda) {
@@ -34,23 +50,26 @@ void calculeaza_oferta(const Intrari& in, const Produs& p, const Pastrate& pastr
     const int optiune = std::clamp(in.optiune_asigurare, -1, 4);
     o.cota_asig = procent_asig(static_cast<std::int16_t>(optiune), p.asigurare).value_or(0);
 
-    // Validation.
-    const double credit_maxim = p.credit_max / (1 + p.cota_acordare);
+    // The product's checks, each recorded with the limit it used: the
+    // messages and reasons about the offer are all rendered from these.
+    Abateri& abateri = o.abateri;
     const double finantat = in.val_produs - in.val_avans;
-    o.date_invalide =
-        in.durata > p.durata_max || in.durata < p.durata_min || finantat > credit_maxim;
+    const double finantat_maxim = p.credit_max / (1 + p.cota_acordare);
+    const double finantat_minim = p.credit_min - p.comision_min;
     if (in.durata > p.durata_max)
-        o.mesaj_durata = "Durata creditului este prea mare (Perioada maxima - " +
-                         text_general(p.durata_max) + " LUNI).";
+        abateri.adauga(Verificare::durata_peste_maxim, p.durata_max);
     else if (in.durata < p.durata_min)
-        o.mesaj_durata = "Durata creditului este prea mica (Perioada minima - " +
-                         text_general(p.durata_min) + " LUNI).";
-    if (finantat > credit_maxim)
-        o.mesaj_valoare = "Valoare produs prea mare (nu trebuie sa depaseasca " +
-                          format_numar(credit_maxim + in.val_avans, "## ###.00") + " RON)";
-    else if (finantat < p.credit_min - p.comision_min)
-        o.mesaj_valoare = "Valoare produs prea mica (Creditul minim este de " +
-                          text_general(p.credit_min) + " RON)";
+        abateri.adauga(Verificare::durata_sub_minim, p.durata_min);
+    else if (in.durata != std::floor(in.durata))
+        abateri.adauga(Verificare::durata_fractionara);
+    if (finantat > finantat_maxim)
+        abateri.adauga(Verificare::finantat_peste_maxim, finantat_maxim);
+    else if (finantat < finantat_minim)
+        abateri.adauga(Verificare::finantat_sub_minim, finantat_minim);
+    // The error frame leaves out the too-small value, as the legacy did.
+    o.date_invalide = abateri.are(Verificare::durata_peste_maxim) ||
+                      abateri.are(Verificare::durata_sub_minim) ||
+                      abateri.are(Verificare::finantat_peste_maxim);
 
     // The offer.
     o.suma_gest = calccomgestsold(o.suma_credit, o.cota_gest);
@@ -74,6 +93,7 @@ void calculeaza_oferta(const Intrari& in, const Produs& p, const Pastrate& pastr
                                 .adat = in.alte_datorii,
                                 .cl = o.cota_gest,
                                 .credit_max = p.credit_max,
+                                .suma_fixa = p.suma_fixa_credit,
                                 .limita_indatorare = p.limita_indatorare});
     if (o.suma_max && in.venit != 0) o.valoare_maxima = *o.suma_max + in.val_avans;
 
@@ -87,8 +107,15 @@ void calculeaza_oferta(const Intrari& in, const Produs& p, const Pastrate& pastr
         o.dae_calculata = dae_ok(finantat, o.dobanda, in.durata, oferta.grafic);
     if (o.dae_calculata && in.val_produs > p.prag_dae) o.dae = o.dae_calculata;
 
+    // An offer must state its DAE, and only above the threshold has one.
+    if (!(in.val_produs > p.prag_dae))
+        abateri.adauga(Verificare::bunuri_sub_prag_dae, p.prag_dae);
+    else if (!o.dae)
+        abateri.adauga(Verificare::dae_necalculabila);
+    if (!cifre_finite(o)) abateri.adauga(Verificare::cifre_nefinite);
+
     o.aviz_supraindatorare = o.refuzat() && !o.date_invalide;
-    static_cast<CifreOferta&>(oferta) = std::move(o);
+    static_cast<CifreOferta&>(oferta) = o;
 }
 
 }  // namespace olmera

@@ -24,7 +24,8 @@ VariantaDurata varianta(const CifreOferta& o, const Produs& p, bool curenta) {
             .dae = o.dae,
             .acceptat = !o.refuzat(),
             .valoare_maxima = valoare_maxima,
-            .acordabila = acordabila(o, p)};
+            .acordabila = acordabila(o, p),
+            .abateri = o.abateri};
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ struct VariantaDurata {
     // without an income, 0 where debts leave nothing to finance.
     std::optional<double> valoare_maxima;
     bool acordabila = false;  // the offer at this duration may be handed out
+    Abateri abateri;          // and if not, why: the checks it failed
 };
 
 inline constexpr double pas_comparatie = 6;  // months

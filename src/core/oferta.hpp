@@ -4,8 +4,8 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
+#include "core/verificari.hpp"
 #include "formulas/grafic.hpp"
 
 namespace olmera {
@@ -45,10 +45,12 @@ struct CifreOferta {
     double cota_gest = 0;     // the one in force for the payment method
     double cota_asig = 0;     // monthly insurance rate
 
-    // Validation: a duration or a product value outside the product's limits.
+    // The checks that failed, with the limits the calculation held them to;
+    // every message and reason about the offer is rendered from them.
+    Abateri abateri;
+    // The window's error frame: a duration outside the product's limits, or a
+    // financed part above the largest (a too small one has no frame).
     bool date_invalide = false;
-    std::optional<std::string> mesaj_durata;
-    std::optional<std::string> mesaj_valoare;
 
     // Results.
     double suma_gest = 0;  // management commission of a month

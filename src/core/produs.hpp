@@ -12,12 +12,13 @@
 namespace olmera {
 
 struct Produs {
-    double credit_max;     // largest credit value, RON
-    double credit_min;     // smallest credit value, RON
-    double comision_min;   // taken off credit_min in the too-small-value check
-    double durata_max;     // longest duration, months
-    double durata_min;     // shortest duration, months
-    double cota_acordare;  // granting-commission rate
+    double credit_max;        // largest credit value, RON
+    double credit_min;        // smallest credit value, RON
+    double comision_min;      // taken off credit_min in the too-small-value check
+    double durata_max;        // longest duration, months
+    double durata_min;        // shortest duration, months
+    double cota_acordare;     // granting-commission rate
+    double suma_fixa_credit;  // every credit value carries it above the financed part, RON
     CoteAsigurare asigurare;
     std::array<std::string_view, 4> optiuni_asigurare;   // the list's items, by index
     std::array<std::string_view, 4> denumiri_asigurare;  // the same, as documents spell them
@@ -43,6 +44,7 @@ inline constexpr Produs produs_olmera{
     .durata_max = detaliu_produs::durata_max,
     .durata_min = detaliu_produs::durata_min,
     .cota_acordare = 0,
+    .suma_fixa_credit = 100,
     .asigurare = {.asig_standard = 0.0044, .asig_optim = 0.0064, .asig_senior = 0.0084},
     .optiuni_asigurare = {"Fara Asigurare", "Standard", "Optim", "Senior"},
     .denumiri_asigurare = {"Fără asigurare", "Standard", "Optim", "Senior"},

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/acordare.hpp"
 #include "core/calcul.hpp"
 #include "numeric/conversii.hpp"
 
@@ -98,9 +99,9 @@ void Simulator::afiseaza(const Oferta& o) {
         w.set_text(C::tbratakelm, "");
         w.set_visible(C::Label10, true);
         std::string mesaj;
-        if (o.mesaj_durata) mesaj = *o.mesaj_durata + cr;
+        if (const auto m = mesaj_durata(o)) mesaj = *m + cr;
         mesaj += cr;
-        if (o.mesaj_valoare) mesaj += *o.mesaj_valoare;
+        if (const auto m = mesaj_valoare(o, produs())) mesaj += *m;
         w.set_caption(C::Label10, mesaj);
     } else {
         w.set_visible(C::Eroare, false);

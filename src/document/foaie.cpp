@@ -5,10 +5,6 @@
 #include <cstddef>
 #include <vector>
 
-#include "core/acordare.hpp"
-#include "core/rambursare.hpp"
-#include "document/cifre.hpp"
-
 namespace olmera {
 
 namespace {
@@ -49,30 +45,29 @@ void rand_grafic(std::string& out, const std::array<std::string, 7>& texte, bool
 
 }  // namespace
 
-std::string foaie_oferta_html(const Oferta& o, const Produs& p, std::string_view data) {
+std::string foaie_oferta_html(const ModelOferta& m, std::string_view data) {
     std::string out = "<html><head><meta charset=\"utf-8\"><title>" + html(titlu_foaie) +
                       "</title></head>\n<body style=\"font-family: 'Liberation Sans', Arial; "
                       "font-size: 9pt;\">\n";
     out += "<h2>" + html(titlu_foaie) + "</h2>\n";
-    out += "<p>Data: " + html(data) + "<br>" + html(descriere_oferta(o, p)) + "</p>\n";
+    out += "<p>Data: " + html(data) + "<br>" + html(m.descriere) + "</p>\n";
     // What stops the offer, or the applicant, comes before any figure.
-    if (const auto motiv = motiv_neacordare(o, p))
-        out += "<p><b>Oferta nu poate fi acordată: " + html(*motiv) + "</b></p>\n";
-    else if (const auto nu = neincadrare(o, p))
-        out += "<p><b>" + html(*nu) + "</b></p>\n";
+    if (!m.text_linia_intai.empty()) out += "<p><b>" + html(m.text_linia_intai) + "</b></p>\n";
 
     // The figures in two columns, the applicant and the credit beside the
     // results, so that the sheet keeps to two pages even for 60 months.
-    const auto sectiuni = sectiuni_oferta(o, p);
+    const auto& sectiuni = m.sectiuni;
     std::vector<std::string> stanga;
     std::vector<std::string> dreapta;
     for (std::size_t i = 0; i < sectiuni.size(); ++i) {
         auto& coloana = i + 1 < sectiuni.size() ? stanga : dreapta;
         coloana.push_back("<td colspan=\"2\" bgcolor=\"#e8e8e8\"><b>" + html(sectiuni[i].titlu) +
                           "</b></td>");
-        for (const auto& c : sectiuni[i].cifre)
+        for (const auto& c : sectiuni[i].cifre) {
+            const std::string valoare = text_cifra(c);
             coloana.push_back("<td>" + html(c.nume) + "</td><td align=\"right\">" +
-                              html(c.valoare.empty() ? "–" : c.valoare) + "</td>");
+                              html(valoare.empty() ? "–" : valoare) + "</td>");
+        }
     }
     out += std::string(stil_tabel) + "\n";
     for (std::size_t r = 0; r < std::max(stanga.size(), dreapta.size()); ++r) {
@@ -89,9 +84,10 @@ std::string foaie_oferta_html(const Oferta& o, const Produs& p, std::string_view
            "\n<thead><tr>";
     for (auto coloana : coloane_grafic) out += "<th>" + html(coloana) + "</th>";
     out += "</tr></thead>\n";
-    const auto randuri = randuri_grafic(o);
-    for (const auto& r : randuri) rand_grafic(out, texte_rand(r), false);
-    rand_grafic(out, texte_total(total_grafic(randuri)), true);
+    if (m.acordabila) {
+        for (const auto& r : m.randuri) rand_grafic(out, texte_rand(r), false);
+        rand_grafic(out, texte_total(m.total), true);
+    }
     out += "</table>\n";
 
     out += "<p><i>" + html(nota_simulare) + "</i></p>\n</body></html>\n";

@@ -9,13 +9,19 @@
 
 #include "core/oferta.hpp"
 #include "core/produs.hpp"
+#include "prezentare/model_oferta.hpp"
 
 namespace olmera {
 
 // `data`: the day of the offer as the sheet prints it ("12.12.2026").
-// Meant for an offer that may be handed out; any other states why first.
-// An applicant who does not qualify is told so first, plainly.
-std::string foaie_oferta_html(const Oferta& oferta, const Produs& produs, std::string_view data);
+// Meant for an offer that may be handed out; any other states why first and
+// has no schedule rows. An applicant who does not qualify is told so first,
+// plainly.
+std::string foaie_oferta_html(const ModelOferta& model, std::string_view data);
+inline std::string foaie_oferta_html(const Oferta& oferta, const Produs& produs,
+                                     std::string_view data) {
+    return foaie_oferta_html(model_oferta(oferta, produs), data);
+}
 
 inline constexpr std::string_view titlu_foaie = "Ofertă de credit de consum – CREDIT OLMERA";
 inline constexpr std::string_view nota_simulare =

@@ -5,10 +5,6 @@
 #include <cstddef>
 #include <vector>
 
-#include "core/acordare.hpp"
-#include "core/rambursare.hpp"
-#include "document/cifre.hpp"
-#include "numeric/conversii.hpp"
 #include "numeric/utf8.hpp"
 
 namespace olmera {
@@ -35,21 +31,19 @@ void rand_aliniat(std::string& out, const std::array<std::string, 7>& texte,
 
 }  // namespace
 
-std::string grafic_tabel(const Oferta& o, const Produs& p) {
-    if (const auto motiv = motiv_neacordare(o, p))
-        return "Oferta nu poate fi acordată: " + *motiv + '\n' + descriere_oferta(o, p) + '\n';
+std::string grafic_tabel(const ModelOferta& m) {
     std::string out;
-    if (const auto nu = neincadrare(o, p)) out += *nu + '\n';
-    out += descriere_oferta(o, p) + '\n';
+    if (!m.text_linia_intai.empty()) out += m.text_linia_intai + '\n';
+    out += m.descriere + '\n';
+    if (!m.acordabila) return out;
 
-    const auto randuri = randuri_grafic(o);
     std::vector<std::array<std::string, 7>> texte;
-    texte.reserve(randuri.size() + 2);
+    texte.reserve(m.randuri.size() + 2);
     std::array<std::string, 7> antet;
     std::copy(coloane_grafic.begin(), coloane_grafic.end(), antet.begin());
     texte.push_back(antet);
-    for (const auto& r : randuri) texte.push_back(texte_rand(r));
-    texte.push_back(texte_total(total_grafic(randuri)));
+    for (const auto& r : m.randuri) texte.push_back(texte_rand(r));
+    texte.push_back(texte_total(m.total));
 
     std::array<std::size_t, 7> latimi{};
     for (const auto& t : texte)
@@ -77,7 +71,7 @@ std::string camp_csv(std::string_view text, char separator) {
     return out + '"';
 }
 
-std::string grafic_csv(const Oferta& o, DialectCsv dialect, const Produs& p) {
+std::string grafic_csv(const ModelOferta& m, DialectCsv dialect) {
     const bool romana = dialect == DialectCsv::romana;
     const char separator = romana ? ';' : ',';
     auto rand = [&](std::string& out, const auto& texte) {
@@ -92,10 +86,9 @@ std::string grafic_csv(const Oferta& o, DialectCsv dialect, const Produs& p) {
     };
     std::string out = "\xEF\xBB\xBF";  // the byte-order mark, so spreadsheets read UTF-8
     rand(out, coloane_grafic);
-    if (!acordabila(o, p)) return out;
-    const auto randuri = randuri_grafic(o);
-    for (const auto& r : randuri) rand(out, texte_rand(r));
-    rand(out, texte_total(total_grafic(randuri)));
+    if (!m.acordabila) return out;
+    for (const auto& r : m.randuri) rand(out, texte_rand(r));
+    rand(out, texte_total(m.total));
     return out;
 }
 

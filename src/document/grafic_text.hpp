@@ -7,6 +7,7 @@
 
 #include "core/oferta.hpp"
 #include "core/produs.hpp"
+#include "prezentare/model_oferta.hpp"
 
 namespace olmera {
 
@@ -14,7 +15,10 @@ namespace olmera {
 // columns aligned (amounts with two decimals). An offer that may not be handed
 // out says why on its first line and has no schedule; an applicant who does
 // not qualify is told so on the first line, above the figures.
-std::string grafic_tabel(const Oferta& oferta, const Produs& produs);
+std::string grafic_tabel(const ModelOferta& model);
+inline std::string grafic_tabel(const Oferta& oferta, const Produs& produs) {
+    return grafic_tabel(model_oferta(oferta, produs));
+}
 
 // How a CSV file separates fields and writes decimals. rfc4180: comma and
 // period; romana: semicolon and decimal comma, what a spreadsheet set to a
@@ -25,8 +29,11 @@ enum class DialectCsv { rfc4180, romana };
 // as the screen and the sheet show them; UTF-8 with a byte-order mark (so
 // spreadsheets read the diacritics), CRLF line ends. An offer that may not be
 // handed out has the header only.
-std::string grafic_csv(const Oferta& oferta, DialectCsv dialect = DialectCsv::rfc4180,
-                       const Produs& produs = produs_olmera);
+std::string grafic_csv(const ModelOferta& model, DialectCsv dialect = DialectCsv::rfc4180);
+inline std::string grafic_csv(const Oferta& oferta, DialectCsv dialect = DialectCsv::rfc4180,
+                              const Produs& produs = produs_olmera) {
+    return grafic_csv(model_oferta(oferta, produs), dialect);
+}
 
 // One CSV field, quoted when it holds the separator, a quote or a line break.
 std::string camp_csv(std::string_view text, char separator = ',');

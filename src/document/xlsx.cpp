@@ -4,29 +4,17 @@
 #include <unistd.h>
 #include <xlsxwriter.h>
 
-#include <charconv>
 #include <clocale>
+#include <cmath>
 #include <cstddef>
 #include <memory>
-#include <optional>
 
-#include "core/acordare.hpp"
-#include "core/rambursare.hpp"
-#include "document/cifre.hpp"
 #include "document/foaie.hpp"
+#include "prezentare/model_oferta.hpp"
 
 namespace olmera {
 
 namespace {
-
-// The number a figure's text states in full ("116.07", "12"), or empty.
-std::optional<double> numar_intreg_text(std::string_view text) {
-    double x = 0;
-    const auto [capat, eroare] = std::from_chars(text.data(), text.data() + text.size(), x);
-    if (text.empty() || eroare != std::errc() || capat != text.data() + text.size())
-        return std::nullopt;
-    return x;
-}
 
 // The exact amount, which the two-decimal format shows as the sheet does,
 // and whose sums are the sheet's totals. A remainder that shows as 0.00
@@ -44,16 +32,16 @@ struct Formate {
     lxw_format* procent;
 };
 
-void foaia_grafic(lxw_worksheet* ws, const Oferta& o, const Produs& p, const Formate& f) {
+void foaia_grafic(lxw_worksheet* ws, const ModelOferta& m, const Formate& f) {
     for (std::size_t k = 0; k < coloane_grafic.size(); ++k)
         worksheet_write_string(ws, 0, static_cast<lxw_col_t>(k),
                                std::string(coloane_grafic[k]).c_str(), f.antet);
     worksheet_set_column(ws, 0, 0, 8, nullptr);
     worksheet_set_column(ws, 1, 6, 22, nullptr);
     worksheet_freeze_panes(ws, 1, 0);
-    if (!acordabila(o, p)) return;
+    if (!m.acordabila) return;
 
-    const auto randuri = randuri_grafic(o);
+    const auto& randuri = m.randuri;
     lxw_row_t rand = 1;
     for (const auto& r : randuri) {
         worksheet_write_number(ws, rand, 0, r.luna, f.luna);
@@ -78,38 +66,46 @@ void foaia_grafic(lxw_worksheet* ws, const Oferta& o, const Produs& p, const For
     }
 }
 
-void foaia_cifre(lxw_worksheet* ws, const Oferta& o, const Produs& p, std::string_view data,
-                 const Formate& f) {
+// One figure's cell: its number typed by its kind, words as words, nothing
+// where the offer has no such figure.
+void celula_cifra(lxw_worksheet* ws, lxw_row_t rand, const Cifra& c, const Formate& f) {
+    if (c.fel == FelCifra::text) {
+        if (!c.text.empty()) worksheet_write_string(ws, rand, 1, c.text.c_str(), nullptr);
+        return;
+    }
+    // A figure beyond the computer's numbers has no cell, as it has no text.
+    if (!c.numar || !std::isfinite(*c.numar)) return;
+    switch (c.fel) {
+        case FelCifra::suma:
+            worksheet_write_number(ws, rand, 1, suma_celula(*c.numar), f.suma);
+            break;
+        case FelCifra::procent:
+            worksheet_write_number(ws, rand, 1, *c.numar, f.procent);
+            break;
+        case FelCifra::luni:
+        case FelCifra::text:
+            worksheet_write_number(ws, rand, 1, *c.numar, nullptr);
+            break;
+    }
+}
+
+void foaia_cifre(lxw_worksheet* ws, const ModelOferta& m, std::string_view data, const Formate& f) {
     worksheet_set_column(ws, 0, 0, 46, nullptr);
     worksheet_set_column(ws, 1, 1, 18, nullptr);
     lxw_row_t rand = 0;
     worksheet_write_string(ws, rand++, 0, std::string(titlu_foaie).c_str(), f.titlu);
     worksheet_write_string(ws, rand, 0, "Data", nullptr);
     worksheet_write_string(ws, rand++, 1, std::string(data).c_str(), nullptr);
-    worksheet_write_string(ws, rand++, 0, descriere_oferta(o, p).c_str(), nullptr);
-    if (const auto motiv = motiv_neacordare(o, p))
-        worksheet_write_string(ws, rand++, 0, ("Oferta nu poate fi acordată: " + *motiv).c_str(),
-                               f.antet);
-    else if (const auto nu = neincadrare(o, p))
-        worksheet_write_string(ws, rand++, 0, nu->c_str(), f.antet);
+    worksheet_write_string(ws, rand++, 0, m.descriere.c_str(), nullptr);
+    if (!m.text_linia_intai.empty())
+        worksheet_write_string(ws, rand++, 0, m.text_linia_intai.c_str(), f.antet);
 
-    for (const auto& s : sectiuni_oferta(o, p)) {
+    for (const auto& s : m.sectiuni) {
         ++rand;
         worksheet_write_string(ws, rand++, 0, s.titlu.c_str(), f.antet);
         for (const auto& c : s.cifre) {
             worksheet_write_string(ws, rand, 0, c.nume.c_str(), nullptr);
-            // Figures go in as numbers, typed as the sheet shows them; words
-            // ("Standard", "REFUZAT") stay words.
-            const std::string_view v = c.valoare;
-            if (v.ends_with(" %")) {
-                if (const auto x = numar_intreg_text(v.substr(0, v.size() - 2)))
-                    worksheet_write_number(ws, rand, 1, *x / 100, f.procent);
-            } else if (const auto x = numar_intreg_text(v)) {
-                worksheet_write_number(ws, rand, 1, *x,
-                                       c.nume.ends_with("(RON)") ? f.suma : nullptr);
-            } else if (!v.empty()) {
-                worksheet_write_string(ws, rand, 1, c.valoare.c_str(), nullptr);
-            }
+            celula_cifra(ws, rand, c, f);
             ++rand;
         }
     }
@@ -156,7 +152,7 @@ struct InchideFd {
 
 }  // namespace
 
-std::string foaie_calcul_xlsx(const Oferta& o, const Produs& p, std::string_view data) {
+std::string foaie_calcul_xlsx(const ModelOferta& m, std::string_view data) {
     const NumereC numere_c;
     if (!numere_c.activ()) return {};  // no memory for a locale
     // The library writes only to a named file: an anonymous one in memory
@@ -170,7 +166,7 @@ std::string foaie_calcul_xlsx(const Oferta& o, const Produs& p, std::string_view
     if (wb == nullptr) return {};
     std::string titlu(titlu_foaie);
     std::string autor = "Simulator Olmera";
-    std::string subiect = descriere_oferta(o, p);
+    std::string subiect = m.descriere;
     lxw_doc_properties proprietati{};
     proprietati.title = titlu.data();
     proprietati.author = autor.data();
@@ -193,8 +189,8 @@ std::string foaie_calcul_xlsx(const Oferta& o, const Produs& p, std::string_view
     f.procent = workbook_add_format(wb);
     format_set_num_format(f.procent, "0.00%");
 
-    foaia_grafic(workbook_add_worksheet(wb, "Grafic"), o, p, f);
-    foaia_cifre(workbook_add_worksheet(wb, "Oferta"), o, p, data, f);
+    foaia_grafic(workbook_add_worksheet(wb, "Grafic"), m, f);
+    foaia_cifre(workbook_add_worksheet(wb, "Oferta"), m, data, f);
     if (workbook_close(wb) != LXW_NO_ERROR) return {};
 
     std::string octeti;

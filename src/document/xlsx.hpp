@@ -9,6 +9,7 @@
 
 #include "core/oferta.hpp"
 #include "core/produs.hpp"
+#include "prezentare/model_oferta.hpp"
 
 namespace olmera {
 
@@ -16,6 +17,10 @@ namespace olmera {
 // print it ("12.12.2026"). An offer that may not be handed out gets the
 // schedule's header and the reason. Empty when the workbook could not be
 // written (no memory for it).
-std::string foaie_calcul_xlsx(const Oferta& oferta, const Produs& produs, std::string_view data);
+std::string foaie_calcul_xlsx(const ModelOferta& model, std::string_view data);
+inline std::string foaie_calcul_xlsx(const Oferta& oferta, const Produs& produs,
+                                     std::string_view data) {
+    return foaie_calcul_xlsx(model_oferta(oferta, produs), data);
+}
 
 }  // namespace olmera

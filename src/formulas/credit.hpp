@@ -3,9 +3,6 @@
 
 namespace olmera {
 
-// Every credit value carries this fixed amount above the financed part.
-inline constexpr double suma_fixa_credit = 100;
-
 // The part of the price the credit pays: the goods less the down payment;
 // 0 when there are no goods at all, whatever down payment was typed.
 inline double parte_finantata(double cs1, double avans) {
@@ -13,11 +10,11 @@ inline double parte_finantata(double cs1, double avans) {
     return cs1 - avans;
 }
 
-// The financed part of the price, raised by the granting commission, plus a
-// fixed 100 RON; 0 when there are no goods at all.
-inline double valcredit(double cs1, double comision, double avans) {
+// The financed part of the price, raised by the granting commission, plus the
+// product's fixed amount (`suma_fixa`, 100 RON); 0 when there are no goods at all.
+inline double valcredit(double cs1, double comision, double avans, double suma_fixa) {
     if (cs1 == 0) return 0;
-    return parte_finantata(cs1, avans) * (1 + comision) + suma_fixa_credit;
+    return parte_finantata(cs1, avans) * (1 + comision) + suma_fixa;
 }
 
 // What the installments add up to over the duration, less a base amount: the

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "formulas/credit.hpp"
 #include "numeric/putere_reala.hpp"
 
 namespace olmera {
@@ -20,7 +19,7 @@ std::optional<double> sumacccomsold(const ParametriSumaMaxima& p) {
     if (p.sal != 0) X = (A / (p.comision + 1)) / (Rm / D);
     if (p.credit_max / (p.comision + 1) < X) return p.credit_max / (p.comision + 1);
     if (p.ibnr > p.limita_indatorare) return std::nullopt;
-    return X - suma_fixa_credit;
+    return X - p.suma_fixa;
 }
 
 }  // namespace olmera

@@ -22,6 +22,7 @@ struct ParametriSumaMaxima {
     double adat;               // other debts, RON
     double cl;                 // monthly management-commission rate
     double credit_max;         // largest credit value of the product, RON
+    double suma_fixa;          // the fixed amount every credit value carries, RON
     double limita_indatorare;  // largest accepted index, also the share of income an installment
                                // may take
 };

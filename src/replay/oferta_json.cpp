@@ -36,8 +36,8 @@ nlohmann::ordered_json oferta_json(const Oferta& o, const Produs& p) {
     j["valid"] = !o.date_invalide;
     j["refused"] = o.refuzat();
     auto mesaje = nlohmann::ordered_json::array();
-    for (const auto* m : {&o.mesaj_durata, &o.mesaj_valoare})
-        if (*m) mesaje.push_back(**m);
+    for (const auto& m : {mesaj_durata(o), mesaj_valoare(o, p)})
+        if (m) mesaje.push_back(*m);
     j["messages"] = mesaje;
     // `valid` is the window's error frame; whether the offer may be handed
     // out is the stricter rule.

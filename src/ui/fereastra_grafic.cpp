@@ -13,12 +13,13 @@
 #include <algorithm>
 #include <string>
 #include <tuple>
+#include <variant>
 #include <vector>
 
 #include "core/acordare.hpp"
 #include "core/comparatie.hpp"
 #include "core/simulator.hpp"
-#include "document/cifre.hpp"
+#include "prezentare/model_oferta.hpp"
 #include "ui/asezare_alaturata.hpp"
 #include "ui/copiere.hpp"
 #include "ui/delegat_cifre.hpp"
@@ -40,12 +41,12 @@ QLabel* titlu() {
 }
 
 // The line above a tab's table: what the offer is, or why it may not be
-// handed out, and a refusal stated plainly.
+// handed out, and why the applicant does not qualify, in the documents' words.
 QString rand_titlu(const Oferta& o, const Produs& p) {
-    if (o.date_invalide) return qs("Oferta nu este valabilă: " + motiv_invalid(o));
-    if (const auto motiv = motiv_neacordare(o, p)) return qs(*motiv);
+    const LiniaIntai linia = linia_intai(o, p);
+    if (std::holds_alternative<Neacordare>(linia)) return qs(text_linia_intai(linia));
     std::string text = descriere_oferta(o, p);
-    if (o.refuzat()) text += "\n" + text_refuz(o, p);
+    if (std::holds_alternative<Neincadrare>(linia)) text += "\n" + text_linia_intai(linia);
     return qs(text);
 }
 

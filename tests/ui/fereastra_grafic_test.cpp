@@ -556,7 +556,7 @@ void FereastraGraficTest::not_grantable() {
         const QString titlu =
             (fila == 0 ? b.grafic().titlu_grafic() : b.grafic().titlu_comparatie())->text();
         QVERIFY2(!titlu.contains(QLatin1Char('\n')), qPrintable(titlu));
-        QVERIFY2(o.date_invalide || titlu == text, qPrintable(titlu));
+        QCOMPARE(titlu, QStringLiteral("Oferta nu poate fi acordată: ") + text);
     }
     QCOMPARE(b.grafic().tabel_grafic()->model()->rowCount(), 0);
 }

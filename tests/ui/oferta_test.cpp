@@ -257,23 +257,24 @@ void OfertaTest::schedule_invalid_and_refused() {
     b.utilizator.scrie(C::tbdurcred, "5");
     QCOMPARE(b.grafic().tabel_grafic()->model()->rowCount(), 0);
     QCOMPARE(b.grafic().titlu_grafic()->text(),
-             QStringLiteral("Oferta nu este valabilă: Durata creditului este prea mica (Perioada "
-                            "minima - 6 LUNI)."));
+             QStringLiteral("Oferta nu poate fi acordată: Durata este sub minimul de 6 luni."));
     b.grafic().file()->setCurrentIndex(1);
     // The other durations stay to choose from; the invalid one has no row.
     QCOMPARE(b.grafic().tabel_comparatie()->model()->rowCount(), 10);
     QVERIFY(b.grafic().titlu_comparatie()->text().startsWith(
-        QStringLiteral("Oferta nu este valabilă")));
+        QStringLiteral("Oferta nu poate fi acordată: ")));
 
     // A refused applicant: the figures, and the refusal said plainly.
     b.utilizator.scrie(C::tbdurcred, "12");
     b.utilizator.scrie(C::vn, "300");
     QCOMPARE(b.text(C::tbsumacc), QStringLiteral("REFUZAT"));
     QCOMPARE(b.grafic().tabel_comparatie()->model()->rowCount(), 10);
-    QVERIFY(b.grafic().titlu_comparatie()->text().contains(QStringLiteral("Solicitant REFUZAT")));
+    QVERIFY(b.grafic().titlu_comparatie()->text().contains(
+        QStringLiteral("Solicitantul nu se încadrează: ratele lunare")));
     b.grafic().file()->setCurrentIndex(0);
     QCOMPARE(b.grafic().tabel_grafic()->model()->rowCount(), 13);
-    QVERIFY(b.grafic().titlu_grafic()->text().contains(QStringLiteral("Solicitant REFUZAT")));
+    QVERIFY(b.grafic().titlu_grafic()->text().contains(
+        QStringLiteral("Solicitantul nu se încadrează: ratele lunare")));
 }
 
 // A closed schedule window does no work; it catches up when it opens.
