@@ -41,17 +41,31 @@ const char* sari_spatii(const char* p, const char* capat) {
     return p;
 }
 
-// Digits with blanks among them, up to the first other character, each digit
-// handed to `a`: one by one (`cifra`), or eight at a time (`opt`).
+// The whole blocks of eight digits from p on, 32 characters a turn where it
+// can; `nenule` gathers the bits by which they differ from zeros.
+const char* blocuri_de_cifre(const char* p, const char* capat, std::uint64_t& nenule) {
+    while (capat - p >= 32) {
+        const std::uint64_t a = opt_caractere(p), b = opt_caractere(p + 8),
+                            c = opt_caractere(p + 16), d = opt_caractere(p + 24);
+        if (!opt_cifre(a) || !opt_cifre(b) || !opt_cifre(c) || !opt_cifre(d)) break;
+        nenule |= (a ^ opt_zerouri) | (b ^ opt_zerouri) | (c ^ opt_zerouri) | (d ^ opt_zerouri);
+        p += 32;
+    }
+    while (capat - p >= 8) {
+        const std::uint64_t a = opt_caractere(p);
+        if (!opt_cifre(a)) break;
+        nenule |= a ^ opt_zerouri;
+        p += 8;
+    }
+    return p;
+}
+
+// Digits with blanks among them, up to the first other character: `a` takes
+// what whole blocks of digits it can at once (`blocuri`), then one character.
 template <class Acumulator>
 const char* citeste_cifre(const char* p, const char* capat, Acumulator& a) {
     for (;;) {
-        while (capat - p >= 8) {
-            const std::uint64_t w = opt_caractere(p);
-            if (!opt_cifre(w)) break;
-            a.opt(p, w);
-            p += 8;
-        }
+        p = a.blocuri(p, capat);
         if (p == capat) return p;
         if (e_cifra(*p))
             a.cifra(*p);
@@ -85,16 +99,30 @@ struct Mantisa {
             nenul_omis |= c != '0';
         ++n;
     }
-    void opt(const char* p, std::uint64_t w) {
-        if (n == 0 && w == opt_zerouri) {
-            toate += 8;
-        } else if (n >= pastrate) {
-            toate += 8;
-            n += 8;
-            nenul_omis |= w != opt_zerouri;
-        } else {
-            for (int i = 0; i < 8; ++i) cifra(p[i]);
+    const char* blocuri(const char* p, const char* capat) {
+        if (n == 0) {
+            const char* const inceput = p;
+            while (capat - p >= 8 && opt_caractere(p) == opt_zerouri) p += 8;
+            toate += static_cast<std::size_t>(p - inceput);
         }
+        while (n < pastrate && capat - p >= 8 && opt_cifre(opt_caractere(p))) {
+            if (n != 0 && n + 8 <= pastrate) {
+                std::memcpy(semnificative + n, p, 8);
+                n += 8;
+                toate += 8;
+            } else {
+                for (int i = 0; i < 8; ++i) cifra(p[i]);
+            }
+            p += 8;
+        }
+        if (n < pastrate) return p;
+        const char* const inceput = p;
+        std::uint64_t nenule = 0;
+        p = blocuri_de_cifre(p, capat, nenule);
+        toate += static_cast<std::size_t>(p - inceput);
+        n += static_cast<std::size_t>(p - inceput);
+        nenul_omis |= nenule != 0;
+        return p;
     }
 };
 
@@ -109,12 +137,16 @@ struct Exponent {
         are_cifre = true;
         if (valoare < plafon) valoare = 10 * valoare + (c - '0');
     }
-    void opt(const char* p, std::uint64_t) {
-        if (valoare >= plafon) {
-            are_cifre = true;
-            return;
+    const char* blocuri(const char* p, const char* capat) {
+        while (valoare < plafon && capat - p >= 8 && opt_cifre(opt_caractere(p))) {
+            for (int i = 0; i < 8; ++i) cifra(p[i]);
+            p += 8;
         }
-        for (int i = 0; i < 8; ++i) cifra(p[i]);
+        if (valoare < plafon) return p;
+        std::uint64_t nenule = 0;
+        const char* const dupa = blocuri_de_cifre(p, capat, nenule);
+        are_cifre |= dupa != p;
+        return dupa;
     }
 };
 
