@@ -23,6 +23,7 @@
 namespace {
 
 using olmera::numar_din_text;
+using namespace std::string_view_literals;
 
 // ---- The reference: the reader as it was, unchanged but for its names. ----
 
@@ -245,7 +246,30 @@ TEST(NumberReading, LongTextsReadAsThePlainReaderReadsThem) {
                  s += aleatoare.substr(i, 1) + (i % 5 == 0 ? " " : i % 7 == 0 ? "\t\n" : "");
              return s + "E - 32760";
          }()},
+        {"30,000 blanks before the number", de(30000, ' ') + "-2.5"},
+        {"30,000 blanks inside it", "2" + de(30000, ' ') + "5" + de(30000, '\t') + ".5"},
+        {"", "1e" + de(30000, '\n') + "-" + de(30000, ' ') + "3"},
+        {"leading zeros among blanks",
+         [] {
+             std::string s;
+             for (int i = 0; i < 5000; ++i) s += i % 3 == 0 ? "0 0 " : "00\t0 ";
+             return s + "7 5e-2";
+         }()},
+        {"the same after a point",
+         [] {
+             std::string s = " . ";
+             for (int i = 0; i < 5000; ++i) s += i % 3 == 0 ? "0 0 " : "00\n0 ";
+             return s + "7 5e24000";
+         }()},
+        {"a zero among blanks after 1000 digits, then a 1", de(1000, '1') + ".0 0 0 0 0 1"},
+        {"only zeros among blanks after 1000 digits", de(1000, '1') + ".0 0 0 0 0 0 0 0 0 0"},
         {"an exponent of 30,000 digits", "1e" + de(30000, '9')},
+        {"", "1e " +
+                 [] {
+                     std::string s;
+                     for (int i = 0; i < 5000; ++i) s += "9 99\t";
+                     return s;
+                 }()},
         {"a negative exponent of 30,000 digits", "1e-" + de(30000, '9')},
         {"no digits to its 30,000 zeros", "0.5e" + de(30000, '0')},
         {"an exponent where fast_float stops adding", "0." + de(1000, '0') + "1e268435456"},
@@ -294,6 +318,11 @@ TEST(NumberReading, LongTextsReadAsThePlainReaderReadsThem) {
         cazuri.push_back({ce + ", without its last digit", t.substr(0, t.size() - 1)});
         for (std::size_t n : {768, 769, 770, 771, 799, 800, 801, 802, 1000})
             cazuri.push_back({ce + ", a 1 as digit " + std::to_string(n), cu_unu_pe_pozitia(t, n)});
+        std::string zerouri_rare;
+        for (int i = 0; i < 100; ++i) zerouri_rare += i % 3 == 0 ? " 0\t" : "0 ";
+        const std::string cu_punct = t.find('.') == std::string::npos ? t + "." : t;
+        cazuri.push_back({ce + ", then 800 zeros, zeros among blanks and a 1",
+                          cu_punct + de(800, '0') + zerouri_rare + "1"});
         cazuri.push_back({ce + ", negative, with blanks",
                           "- " + t.substr(0, 10) + " \t" + t.substr(10) + " 0 0 0 1"});
     }
@@ -346,6 +375,26 @@ TEST(NumberReading, RandomTextsReadAsThePlainReaderReadsThem) {
         std::string t(lungime(2000), ' ');
         for (char& c : t) c = lungime(200) == 0 ? alege(alfabet) : alege("0123456789");
         verifica(t);
+    }
+    for (int i = 0; i < 50000; ++i) {
+        // Digits and blanks, past the digits the reader keeps: zeros then one
+        // digit, or any digits, the blanks anywhere in a block of eight.
+        std::string t(lungime(2000), ' ');
+        const std::string_view din = i % 2 == 0 ? std::string_view("0123456789") : cifre_rare;
+        for (char& c : t)
+            c = lungime(9) < 3 ? alege(" \t\n") : lungime(500) == 0 ? alege(alfabet) : alege(din);
+        verifica(t);
+    }
+    for (int i = 0; i < 50000; ++i) {
+        // A fraction of more digits among blanks than the reader keeps, then
+        // one character just outside them (next to '0' or '9', a blank or a
+        // digit with its top bit set): where the number ends decides whether
+        // the exponent counts.
+        const std::string_view aproape = "/:!\x1f\x0b\r\x00\xb0\xb5\xb9\xa0\x89\x8a"sv;
+        std::string t(1201 + lungime(800), ' ');
+        for (char& c : t) c = lungime(9) < 3 ? alege(" \t\n") : alege("0123456789");
+        t[1200 + lungime(t.size() - 1201)] = alege(aproape);
+        verifica("0." + t + "e" + std::to_string(lungime(300)));
     }
     for (int i = 0; i < 100000; ++i) {
         // Digits mostly zeros or from the whole set; the exponent puts the

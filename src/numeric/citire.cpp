@@ -1,5 +1,6 @@
 #include <fast_float/fast_float.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -22,56 +23,92 @@ bool e_cifra(char c) {
 }
 
 // Every keystroke reads every box again, and a box holds 32,767 characters:
-// the text is walked eight characters at a time wherever they are all digits.
-constexpr std::uint64_t opt_zerouri = 0x3030303030303030;
+// the text is walked eight characters at a time. Each test below sets the
+// top bit of exactly the bytes it finds (no carry or borrow crosses from one
+// byte into the next), whatever the byte order.
+constexpr std::uint64_t sus = 0x8080808080808080;
+constexpr std::uint64_t jos = 0x7F7F7F7F7F7F7F7F;
+constexpr std::uint64_t opt(unsigned char c) {
+    return 0x0101010101010101 * c;
+}
+constexpr std::uint64_t opt_zerouri = opt('0');
 
 std::uint64_t opt_caractere(const char* p) {
     std::uint64_t w;
     std::memcpy(&w, p, sizeof w);
     return w;
 }
-// No byte below '0' (the subtraction borrows into its top bit) and none above
-// '9' (adding 0x46 carries into it); whatever the byte order.
+// All eight are digits: none below '0' (subtracting borrows into its top bit)
+// and none above '9' (adding 0x46 carries into it). Exact as a whole only.
 bool opt_cifre(std::uint64_t w) {
-    return (((w + 0x4646464646464646) | (w - opt_zerouri)) & 0x8080808080808080) == 0;
+    return (((w + opt(0x46)) | (w - opt_zerouri)) & sus) == 0;
+}
+// Per byte: a byte below 0x80 plus 0x7F reaches its top bit unless it is 0.
+std::uint64_t octeti_nuli(std::uint64_t w) {
+    return ~(((w & jos) + jos) | w) & sus;
+}
+std::uint64_t octeti(std::uint64_t w, char c) {
+    return octeti_nuli(w ^ opt(static_cast<unsigned char>(c)));
+}
+std::uint64_t octeti_spatii(std::uint64_t w) {
+    return octeti(w, ' ') | octeti(w, '\t') | octeti(w, '\n');
+}
+// Per byte: x + 0x50 reaches the top bit from '0' on, x + 0x46 from ':' on.
+std::uint64_t octeti_cifre(std::uint64_t w) {
+    const std::uint64_t x = w & jos;
+    return (x + opt(0x50)) & ~(x + opt(0x46)) & ~w & sus;
 }
 
 const char* sari_spatii(const char* p, const char* capat) {
+    while (capat - p >= 8 && octeti_spatii(opt_caractere(p)) == sus) p += 8;
     while (p != capat && e_spatiu(*p)) ++p;
     return p;
 }
 
-// The whole blocks of eight digits from p on, 32 characters a turn where it
-// can; `nenule` gathers the bits by which they differ from zeros.
-const char* blocuri_de_cifre(const char* p, const char* capat, std::uint64_t& nenule) {
-    while (capat - p >= 32) {
-        const std::uint64_t a = opt_caractere(p), b = opt_caractere(p + 8),
-                            c = opt_caractere(p + 16), d = opt_caractere(p + 24);
-        if (!opt_cifre(a) || !opt_cifre(b) || !opt_cifre(c) || !opt_cifre(d)) break;
-        nenule |= (a ^ opt_zerouri) | (b ^ opt_zerouri) | (c ^ opt_zerouri) | (d ^ opt_zerouri);
-        p += 32;
-    }
-    while (capat - p >= 8) {
+// The whole blocks of eight characters from p on that hold only digits and
+// blanks: `cifre` counts their digits, `nenule` gets a bit wherever one of
+// them is not 0. Blocks of digits alone go 32 characters a turn.
+const char* blocuri_de_cifre(const char* p, const char* capat, std::size_t& cifre,
+                             std::uint64_t& nenule) {
+    for (;;) {
+        while (capat - p >= 32) {
+            const std::uint64_t a = opt_caractere(p), b = opt_caractere(p + 8),
+                                c = opt_caractere(p + 16), d = opt_caractere(p + 24);
+            if (!opt_cifre(a) || !opt_cifre(b) || !opt_cifre(c) || !opt_cifre(d)) break;
+            nenule |= (a ^ opt_zerouri) | (b ^ opt_zerouri) | (c ^ opt_zerouri) | (d ^ opt_zerouri);
+            cifre += 32;
+            p += 32;
+        }
+        if (capat - p < 8) return p;
         const std::uint64_t a = opt_caractere(p);
-        if (!opt_cifre(a)) break;
-        nenule |= a ^ opt_zerouri;
+        if (opt_cifre(a)) {
+            nenule |= a ^ opt_zerouri;
+            cifre += 8;
+        } else {
+            const std::uint64_t c = octeti_cifre(a);
+            if ((c | octeti_spatii(a)) != sus) return p;
+            nenule |= c & ~octeti(a, '0');
+            cifre += static_cast<std::size_t>(std::popcount(c));
+        }
         p += 8;
     }
-    return p;
 }
 
 // Digits with blanks among them, up to the first other character: `a` takes
-// what whole blocks of digits it can at once (`blocuri`), then one character.
+// what whole blocks it can at once (`blocuri`), then up to eight characters
+// one by one, past whatever stopped the blocks.
 template <class Acumulator>
 const char* citeste_cifre(const char* p, const char* capat, Acumulator& a) {
     for (;;) {
         p = a.blocuri(p, capat);
+        const char* const limita = capat - p > 8 ? p + 8 : capat;
+        for (; p != limita; ++p) {
+            if (e_cifra(*p))
+                a.cifra(*p);
+            else if (!e_spatiu(*p))
+                return p;
+        }
         if (p == capat) return p;
-        if (e_cifra(*p))
-            a.cifra(*p);
-        else if (!e_spatiu(*p))
-            return p;
-        ++p;
     }
 }
 
@@ -100,27 +137,33 @@ struct Mantisa {
         ++n;
     }
     const char* blocuri(const char* p, const char* capat) {
-        if (n == 0) {
-            const char* const inceput = p;
-            while (capat - p >= 8 && opt_caractere(p) == opt_zerouri) p += 8;
-            toate += static_cast<std::size_t>(p - inceput);
+        // Leading zeros, blanks among them, count only as places.
+        while (n == 0 && capat - p >= 8) {
+            const std::uint64_t w = opt_caractere(p);
+            const std::uint64_t zerouri = octeti(w, '0');
+            if ((zerouri | octeti_spatii(w)) != sus) break;
+            toate += static_cast<std::size_t>(std::popcount(zerouri));
+            p += 8;
         }
-        while (n < pastrate && capat - p >= 8 && opt_cifre(opt_caractere(p))) {
-            if (n != 0 && n + 8 <= pastrate) {
+        while (n < pastrate && capat - p >= 8) {
+            const std::uint64_t w = opt_caractere(p);
+            if (opt_cifre(w) && n != 0 && n + 8 <= pastrate) {
                 std::memcpy(semnificative + n, p, 8);
                 n += 8;
                 toate += 8;
-            } else {
+            } else if (opt_cifre(w)) {
                 for (int i = 0; i < 8; ++i) cifra(p[i]);
+            } else if (octeti_spatii(w) != sus) {
+                return p;
             }
             p += 8;
         }
         if (n < pastrate) return p;
-        const char* const inceput = p;
+        std::size_t cifre = 0;
         std::uint64_t nenule = 0;
-        p = blocuri_de_cifre(p, capat, nenule);
-        toate += static_cast<std::size_t>(p - inceput);
-        n += static_cast<std::size_t>(p - inceput);
+        p = blocuri_de_cifre(p, capat, cifre, nenule);
+        toate += cifre;
+        n += cifre;
         nenul_omis |= nenule != 0;
         return p;
     }
@@ -138,15 +181,18 @@ struct Exponent {
         if (valoare < plafon) valoare = 10 * valoare + (c - '0');
     }
     const char* blocuri(const char* p, const char* capat) {
-        while (valoare < plafon && capat - p >= 8 && opt_cifre(opt_caractere(p))) {
-            for (int i = 0; i < 8; ++i) cifra(p[i]);
+        while (valoare < plafon && capat - p >= 8) {
+            const std::uint64_t w = opt_caractere(p);
+            if (opt_cifre(w))
+                for (int i = 0; i < 8; ++i) cifra(p[i]);
+            else if (octeti_spatii(w) != sus)
+                return p;
             p += 8;
         }
         if (valoare < plafon) return p;
+        std::size_t cifre = 0;
         std::uint64_t nenule = 0;
-        const char* const dupa = blocuri_de_cifre(p, capat, nenule);
-        are_cifre |= dupa != p;
-        return dupa;
+        return blocuri_de_cifre(p, capat, cifre, nenule);
     }
 };
 
