@@ -27,12 +27,20 @@ function(olmera_camera nume)
 
     # The rooms it may include from: its own and all those below the ones it uses.
     set(permise ${nume})
+    set(legate "")
     foreach(jos IN LISTS arg_FOLOSESTE)
         if(NOT TARGET olmera_${jos})
+            # A room named before its folder exists (one being written on
+            # another branch) is left out until it does; one that exists
+            # must be defined first.
+            if(NOT IS_DIRECTORY ${PROJECT_SOURCE_DIR}/src/${jos})
+                continue()
+            endif()
             message(FATAL_ERROR "room ${nume} uses ${jos}, which is not defined before it")
         endif()
         get_target_property(ale_lui olmera_${jos} OLMERA_CAMERE_PERMISE)
         list(APPEND permise ${ale_lui})
+        list(APPEND legate olmera_${jos})
     endforeach()
     list(REMOVE_DUPLICATES permise)
     list(SORT permise)
@@ -54,6 +62,5 @@ function(olmera_camera nume)
     endforeach()
 
     target_include_directories(${tinta} PUBLIC ${radacina})
-    list(TRANSFORM arg_FOLOSESTE PREPEND olmera_)
-    target_link_libraries(${tinta} PUBLIC ${arg_FOLOSESTE} PRIVATE olmera_warnings)
+    target_link_libraries(${tinta} PUBLIC ${legate} PRIVATE olmera_warnings)
 endfunction()

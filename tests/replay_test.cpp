@@ -385,9 +385,12 @@ TEST(Replay, UsageAndScriptErrorsAsTheShellSeesThem) {
              {"{R} --format csv --format text {S}", "", 2,
               "olmera-replay: --format: At Most 1 required but received 2\n" + ajutor},
              // Only the three output forms: any other name is a usage error, not an empty output.
-             {"{R} --format xml {S}", "set vn 1\n", 2, "@xml@" + ajutor},
-             {"{R} --format JSON {S}", "set vn 1\n", 2, "@JSON@" + ajutor},
-             {"{R} --format '' {S}", "set vn 1\n", 2, "@@" + ajutor},
+             {"{R} --format xml {S}", "set vn 1\n", 2,
+              "olmera-replay: --format: xml not in {text,json,csv}\n" + ajutor},
+             {"{R} --format JSON {S}", "set vn 1\n", 2,
+              "olmera-replay: --format: JSON not in {text,json,csv}\n" + ajutor},
+             {"{R} --format '' {S}", "set vn 1\n", 2,
+              "olmera-replay: --format:  not in {text,json,csv}\n" + ajutor},
              // Help and version that could not be written are failures too.
              {"{R} --help >/dev/full", "", 1,
               "olmera-replay: cannot write to standard output: No space left on device\n"},
