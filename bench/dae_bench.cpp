@@ -1,6 +1,7 @@
 // The DAE: the grid search is the costliest step of every keystroke.
 #include <benchmark/benchmark.h>
 
+#include "dae_referinta.hpp"
 #include "oferte.hpp"
 #include "rates/dae.hpp"
 

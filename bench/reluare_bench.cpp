@@ -10,8 +10,8 @@
 
 #include "core/simulator.hpp"
 #include "replay/script.hpp"
+#include "replay/sesiune.hpp"
 #include "replay/utilizator.hpp"
-#include "sesiune.hpp"
 #include "window/fereastra_memorie.hpp"
 #include "window/lungime_text.hpp"
 

@@ -17,8 +17,8 @@
 #include <string_view>
 
 // The command's own files, not this folder's sesiune.hpp.
-#include "../apps/replay/sesiune.hpp"
-#include "../apps/replay/vizibil.hpp"
+#include "replay/sesiune.hpp"
+#include "replay/vizibil.hpp"
 
 namespace {
 
@@ -97,7 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istringstream in(script);
     olmera::CititorScript cititor(in);
     const auto sfarsit = olmera::reda_script(
-        cititor, {.format = json ? "json" : "text", .grafic = (data[0] & 2U) != 0},
+        cititor,
+        {.format = json ? olmera::FormatReluare::json : olmera::FormatReluare::text,
+         .grafic = (data[0] & 2U) != 0},
         [&](const std::string& text) {
             cere("standard output", text, !json);
             return true;

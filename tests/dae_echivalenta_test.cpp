@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "dae_referinta.hpp"
 #include "formulas/rata.hpp"
 #include "rates/dae.hpp"
 #include "rates/financiar.hpp"

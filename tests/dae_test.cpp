@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/produs.hpp"
+#include "dae_referinta.hpp"
 #include "exemplu.hpp"
 #include "formulas/asigurare.hpp"
 #include "formulas/credit.hpp"

@@ -19,6 +19,7 @@
 
 #include "core/stare.hpp"
 #include "replay/script.hpp"
+#include "replay/sesiune.hpp"
 #include "window/controale.hpp"
 
 namespace {
@@ -384,6 +385,13 @@ TEST(Replay, UsageAndScriptErrorsAsTheShellSeesThem) {
               "olmera-replay: --json excludes --format\n" + ajutor},
              {"{R} --format csv --format text {S}", "", 2,
               "olmera-replay: --format: At Most 1 required but received 2\n" + ajutor},
+             // Only the three output forms: any other name is a usage error, not an empty output.
+             {"{R} --format xml {S}", "set vn 1\n", 2,
+              "olmera-replay: --format: xml not in {text,json,csv}\n" + ajutor},
+             {"{R} --format JSON {S}", "set vn 1\n", 2,
+              "olmera-replay: --format: JSON not in {text,json,csv}\n" + ajutor},
+             {"{R} --format '' {S}", "set vn 1\n", 2,
+              "olmera-replay: --format:  not in {text,json,csv}\n" + ajutor},
              // Help and version that could not be written are failures too.
              {"{R} --help >/dev/full", "", 1,
               "olmera-replay: cannot write to standard output: No space left on device\n"},
@@ -409,6 +417,29 @@ TEST(Replay, UsageAndScriptErrorsAsTheShellSeesThem) {
         EXPECT_EQ(r.cod, caz.cod) << r.erori;
         EXPECT_EQ(r.erori, inlocuieste(caz.erori));
         fs::remove_all(dir);
+    }
+}
+
+// The names --format takes, and the web page's engine with it: exactly the
+// three forms, so no other name can reach a replay and print nothing.
+TEST(Replay, FormatNamesAreExactlyTheThreeForms) {
+    using olmera::FormatReluare;
+    struct Caz {
+        std::string nume;
+        std::optional<FormatReluare> format;
+    };
+    for (const auto& caz : std::vector<Caz>{
+             {"text", FormatReluare::text},
+             {"json", FormatReluare::json},
+             {"csv", FormatReluare::csv},
+             {"", std::nullopt},
+             {"JSON", std::nullopt},
+             {"csv ", std::nullopt},
+             {"xml", std::nullopt},
+             {std::string("csv\0", 4), std::nullopt},
+         }) {
+        SCOPED_TRACE(caz.nume);
+        EXPECT_EQ(olmera::format_reluare(caz.nume), caz.format);
     }
 }
 

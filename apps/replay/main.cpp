@@ -9,9 +9,9 @@
 #include <string>
 
 #include "replay/script.hpp"
-#include "sesiune.hpp"
+#include "replay/sesiune.hpp"
+#include "replay/vizibil.hpp"
 #include "sursa.hpp"
-#include "vizibil.hpp"
 
 #ifndef OLMERA_VERSION
 #define OLMERA_VERSION "0"
@@ -91,6 +91,13 @@ int ruleaza(int argc, char** argv) {
         return cod_utilizare;
     }
     if (json) format = "json";
+    // CLI11 has checked the name; the mapping refuses anything else all the same.
+    const auto forma = olmera::format_reluare(format);
+    if (!forma) {
+        std::cerr << olmera::mesaj_eroare("--format: unknown format " + format)
+                  << "Try 'olmera-replay --help' for more information.\n";
+        return cod_utilizare;
+    }
 
     olmera::Sursa sursa(cale);
     if (!sursa.eroare().empty()) {
@@ -101,7 +108,7 @@ int ruleaza(int argc, char** argv) {
     std::istream in(&sursa);
     olmera::CititorScript cititor(in);
 
-    const auto sfarsit = olmera::reda_script(cititor, {.format = format, .grafic = grafic},
+    const auto sfarsit = olmera::reda_script(cititor, {.format = *forma, .grafic = grafic},
                                              [](const std::string& text) {
                                                  std::cout << text;
                                                  return iesire_scrisa();

@@ -12,7 +12,8 @@ struct Reluare {
     int cod = 0;         // the exit status
 };
 
-// `format`: "text", "json" or "csv", as --format; `grafic` as --schedule.
+// `format`: "text", "json" or "csv", as --format (anything else is a usage
+// error, status 2, as in the command); `grafic` as --schedule.
 Reluare reda(const std::string& script, const std::string& format, bool grafic);
 
 }  // namespace olmera

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstddef>
 #include <span>
-#include <vector>
 
 #include "numeric/conversii.hpp"
 #include "rates/financiar.hpp"
@@ -32,22 +31,6 @@ std::optional<double> anualizat(double s) {
 void rate_grila(double r0, std::span<double> rate) {
     rate[0] = r0;
     for (int j = 1; j <= candidati; ++j) rate[j] = rate[j - 1] + pas_grila;
-}
-
-// The smallest absolute npv, by strict comparison from candidate 0; exact
-// ties add their rates together; a minimum only at the starting rate selects
-// nothing and gives 0.
-// Also over a subset of the candidates in their order, starting with
-// candidate 0, when those left out are surely above the minimum: the minimum
-// and the rates that tie with it are then the same.
-std::optional<double> dupa_grila(std::span<const double> rate, std::span<const double> valori) {
-    double m = valori[0];
-    for (std::size_t j = 1; j < valori.size(); ++j)
-        if (m > valori[j]) m = valori[j];
-    if (!std::isfinite(m)) return std::nullopt;
-    double s = 0;
-    for (std::size_t j = 1; j < valori.size(); ++j) s += valori[j] == m ? rate[j] : 0;
-    return anualizat(s);
 }
 
 // |npv| of `n` candidate rates by Horner's scheme in each discount factor.
@@ -119,17 +102,14 @@ std::optional<FluxNumerar> flux_dae(double cs, double per, const Grafic& g) {
     return flux;
 }
 
-std::optional<double> dae_ok_referinta(double cs, double DOB, double per, const Grafic& grafic) {
-    const auto flux = flux_dae(cs, per, grafic);
-    if (!flux) return std::nullopt;
-    // Short credits take IRR; the grid would be searched for nothing.
-    if (foloseste_irr(per)) return prin_irr(*flux);
-
-    std::vector<double> rate(candidati + 1);
-    std::vector<double> valori(candidati + 1);
-    rate_grila(per != 0 ? DOB / 12 : 0, rate);
-    for (int j = 0; j <= candidati; ++j) valori[j] = std::fabs(npv(rate[j], *flux));
-    return dupa_grila(rate, valori);
+std::optional<double> dupa_grila(std::span<const double> rate, std::span<const double> valori) {
+    double m = valori[0];
+    for (std::size_t j = 1; j < valori.size(); ++j)
+        if (m > valori[j]) m = valori[j];
+    if (!std::isfinite(m)) return std::nullopt;
+    double s = 0;
+    for (std::size_t j = 1; j < valori.size(); ++j) s += valori[j] == m ? rate[j] : 0;
+    return anualizat(s);
 }
 
 namespace {
@@ -139,17 +119,6 @@ int ultima_plata(const FluxNumerar& flux) {
     int ultim = plati_maxime;
     while (ultim > 0 && flux[static_cast<std::size_t>(ultim)] == 0) --ultim;
     return ultim;
-}
-
-// Every candidate priced.
-std::optional<double> grila_completa(const FluxNumerar& flux, std::span<const double> rate) {
-    const int ultim = ultima_plata(flux);
-    std::array<double, candidati + 1> valori;
-    for (int inceput = 0; inceput <= candidati; inceput += bloc_candidati) {
-        const int n = std::min(bloc_candidati, candidati + 1 - inceput);
-        npv_bloc(flux.data(), ultim, &rate[inceput], &valori[inceput], n);
-    }
-    return dupa_grila(rate, valori);
 }
 
 // The same search, pricing only the candidates that can be the minimum.
@@ -224,27 +193,31 @@ std::optional<double> grila_rapida(const FluxNumerar& flux, std::span<const doub
     return grila_completa(flux, rate);
 }
 
-// The search common to both fast entry points: IRR for short credits, else the grid.
-template <auto Grila>
-std::optional<double> dae_cu(double cs, double DOB, double per, const Grafic& grafic) {
-    const auto flux = flux_dae(cs, per, grafic);
-    if (!flux) return std::nullopt;
-    if (foloseste_irr(per)) return prin_irr(*flux);
-    // Same candidates as the reference, the same running sum.
-    std::array<double, candidati + 1> rate;
-    rate_grila(per != 0 ? DOB / 12 : 0, rate);
-    return Grila(*flux, rate);
-}
-
 }  // namespace
 
-std::optional<double> dae_ok(double cs, double DOB, double per, const Grafic& grafic) {
-    return dae_cu<grila_rapida>(cs, DOB, per, grafic);
+std::optional<double> grila_completa(const FluxNumerar& flux, std::span<const double> rate) {
+    const int ultim = ultima_plata(flux);
+    std::array<double, candidati + 1> valori;
+    for (int inceput = 0; inceput <= candidati; inceput += bloc_candidati) {
+        const int n = std::min(bloc_candidati, candidati + 1 - inceput);
+        npv_bloc(flux.data(), ultim, &rate[inceput], &valori[inceput], n);
+    }
+    return dupa_grila(rate, valori);
 }
 
-std::optional<double> dae_ok_grila_completa(double cs, double DOB, double per,
-                                            const Grafic& grafic) {
-    return dae_cu<grila_completa>(cs, DOB, per, grafic);
+std::optional<double> dae_cu_grila(double cs, double DOB, double per, const Grafic& grafic,
+                                   GrilaDae grila) {
+    const auto flux = flux_dae(cs, per, grafic);
+    if (!flux) return std::nullopt;
+    // Short credits take IRR; the grid would be searched for nothing.
+    if (foloseste_irr(per)) return prin_irr(*flux);
+    std::array<double, candidati + 1> rate;
+    rate_grila(per != 0 ? DOB / 12 : 0, rate);
+    return grila(*flux, rate);
+}
+
+std::optional<double> dae_ok(double cs, double DOB, double per, const Grafic& grafic) {
+    return dae_cu_grila(cs, DOB, per, grafic, grila_rapida);
 }
 
 }  // namespace olmera

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 #include "formulas/grafic.hpp"
 
@@ -30,13 +31,27 @@ std::optional<FluxNumerar> flux_dae(double cs, double per, const Grafic& grafic)
 // Empty when no rate can be had: the caller then shows no DAE.
 std::optional<double> dae_ok(double cs, double DOB, double per, const Grafic& grafic);
 
-// The fast search pricing every candidate of the grid, where dae_ok prices
-// only those near the minimum: the two must agree to the last bit.
-std::optional<double> dae_ok_grila_completa(double cs, double DOB, double per,
-                                            const Grafic& grafic);
+// The parts of the grid search, for the reference searches the tests and
+// benchmarks keep beside it (tests/referinte), which must price the very
+// same candidates. A grid takes the flows and the candidate monthly rates and
+// returns the DAE it selects.
+using GrilaDae = std::optional<double> (*)(const FluxNumerar& flux, std::span<const double> rate);
 
-// The plain grid search, every candidate priced with npv over all 121 flows.
-// Kept as the reference the fast dae_ok is checked against.
-std::optional<double> dae_ok_referinta(double cs, double DOB, double per, const Grafic& grafic);
+// The search of dae_ok with `grila` in place of its fast grid: IRR for short
+// credits, else `grila` over the 6001 candidates from DOB / 12, each the
+// previous plus one step.
+std::optional<double> dae_cu_grila(double cs, double DOB, double per, const Grafic& grafic,
+                                   GrilaDae grila);
+
+// Every candidate priced: the fast grid's own fallback, which it must equal.
+std::optional<double> grila_completa(const FluxNumerar& flux, std::span<const double> rate);
+
+// The choice among the priced candidates: the smallest |npv| `valori`, by
+// strict comparison from candidate 0; exact ties add their rates together; a
+// minimum only at the starting rate selects nothing and gives 0. Also over a
+// subset of the candidates in their order, starting with candidate 0, when
+// those left out are surely above the minimum: the minimum and the rates
+// that tie with it are then the same.
+std::optional<double> dupa_grila(std::span<const double> rate, std::span<const double> valori);
 
 }  // namespace olmera

@@ -8,14 +8,22 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "replay/script.hpp"
 
 namespace olmera {
 
+// What a replay prints, as --format names it: an enum, so that no unknown
+// name can reach the replay and print nothing.
+enum class FormatReluare { text, json, csv };
+
+// The format `nume` names ("text", "json" or "csv"); empty for any other text.
+std::optional<FormatReluare> format_reluare(std::string_view nume);
+
 struct OptiuniReluare {
-    std::string format = "text";  // "text", "json" or "csv", as --format
-    bool grafic = false;          // as --schedule
+    FormatReluare format = FormatReluare::text;
+    bool grafic = false;  // as --schedule
 };
 
 // How a replay ended.

@@ -1,4 +1,4 @@
-#include "vedere.hpp"
+#include "replay/vedere.hpp"
 
 #include <algorithm>
 #include <cstddef>
@@ -8,7 +8,7 @@
 
 #include "replay/oferta_json.hpp"
 #include "replay/stare_json.hpp"
-#include "vizibil.hpp"
+#include "replay/vizibil.hpp"
 #include "window/instantaneu.hpp"
 
 namespace olmera {

@@ -1,14 +1,21 @@
-#include "sesiune.hpp"
+#include "replay/sesiune.hpp"
 
 #include <variant>
 
 #include "core/simulator.hpp"
 #include "document/grafic_text.hpp"
 #include "replay/utilizator.hpp"
-#include "vedere.hpp"
+#include "replay/vedere.hpp"
 #include "window/fereastra_memorie.hpp"
 
 namespace olmera {
+
+std::optional<FormatReluare> format_reluare(std::string_view nume) {
+    if (nume == "text") return FormatReluare::text;
+    if (nume == "json") return FormatReluare::json;
+    if (nume == "csv") return FormatReluare::csv;
+    return std::nullopt;
+}
 
 SfarsitReluare reda_script(CititorScript& cititor, const OptiuniReluare& optiuni,
                            const std::function<bool(const std::string&)>& scrie) {
@@ -21,9 +28,14 @@ SfarsitReluare reda_script(CititorScript& cititor, const OptiuniReluare& optiuni
     UtilizatorMemorie utilizator(fereastra);
 
     const auto arata = [&] {
-        if (optiuni.format == "json")
-            return scrie(vedere_json(fereastra, simulator, optiuni.grafic) + '\n');
-        if (optiuni.format == "text") return scrie(vedere_text(fereastra, simulator) + '\n');
+        switch (optiuni.format) {
+            case FormatReluare::json:
+                return scrie(vedere_json(fereastra, simulator, optiuni.grafic) + '\n');
+            case FormatReluare::text:
+                return scrie(vedere_text(fereastra, simulator) + '\n');
+            case FormatReluare::csv:
+                break;  // only the final offer's schedule, below
+        }
         return true;
     };
     for (;;) {
@@ -38,10 +50,10 @@ SfarsitReluare reda_script(CititorScript& cititor, const OptiuniReluare& optiuni
             return sfarsit(false);
     }
     if (!arata()) return sfarsit(false);
-    if (optiuni.format == "csv")
+    if (optiuni.format == FormatReluare::csv)
         return sfarsit(
             scrie(grafic_csv(simulator.oferta(), DialectCsv::rfc4180, simulator.produs())));
-    if (optiuni.format == "text" && optiuni.grafic)
+    if (optiuni.format == FormatReluare::text && optiuni.grafic)
         return sfarsit(scrie(grafic_tabel(simulator.oferta(), simulator.produs())));
     return sfarsit(true);
 }

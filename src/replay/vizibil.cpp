@@ -1,4 +1,4 @@
-#include "vizibil.hpp"
+#include "replay/vizibil.hpp"
 
 #include <cstddef>
 #include <string>
