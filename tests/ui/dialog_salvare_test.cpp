@@ -1,7 +1,7 @@
 // The save dialog's side: the extension of the chosen filter, the proposed
 // name and folder, the folder remembered, the notice after a save, a file
 // size limit, and a session that writes nothing the agent did not save.
-#include "ui/dialog_salvare.hpp"
+#include "ui/tiparire/dialog_salvare.hpp"
 
 #include <pwd.h>
 #include <sys/resource.h>
@@ -36,7 +36,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "ui/aplicatie.hpp"
+#include "ui/fereastra/aplicatie.hpp"
 #include "utilizator_qt.hpp"
 
 namespace olmera {

@@ -3,7 +3,7 @@
 // taking its keys, a comparison row sets the duration, and the offer's
 // actions follow the engine's hand-out rule. Run on a 1280×800 screen
 // (ecran_1280x800.json), the smallest the agents use.
-#include "ui/fereastra_grafic.hpp"
+#include "ui/grafic/fereastra_grafic.hpp"
 
 #include <QAction>
 #include <QApplication>
@@ -27,11 +27,11 @@
 
 #include "core/acordare.hpp"
 #include "document/cifre.hpp"
-#include "ui/aplicatie.hpp"
-#include "ui/asezare_alaturata.hpp"
-#include "ui/diagrama.hpp"
-#include "ui/dialog_salvare.hpp"
-#include "ui/model_comparatie.hpp"
+#include "ui/fereastra/aplicatie.hpp"
+#include "ui/grafic/asezare_alaturata.hpp"
+#include "ui/grafic/diagrama.hpp"
+#include "ui/grafic/model_comparatie.hpp"
+#include "ui/tiparire/dialog_salvare.hpp"
 #include "utilizator_qt.hpp"
 #include "window/controale.hpp"
 
