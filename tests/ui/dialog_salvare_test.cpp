@@ -36,7 +36,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "ui/fereastra/ajutor.hpp"
 #include "ui/fereastra/aplicatie.hpp"
+#include "ui/grafic/fereastra_grafic.hpp"
 #include "utilizator_qt.hpp"
 
 namespace olmera {
@@ -94,6 +96,13 @@ void inchide_urmatorul_dialog() {
             inchide_urmatorul_dialog();
         }
     });
+}
+
+// The help window, once F1 has shown it.
+Ajutor* ajutor_deschis() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* a = qobject_cast<Ajutor*>(w); a != nullptr && a->isVisible()) return a;
+    return nullptr;
 }
 
 // Every text a user can see in `w` and its children: captions, buttons,
@@ -157,16 +166,23 @@ class DialogSalvareTest : public QObject {
     void home_untouched();
     void no_english();
     void pdf_without_fonts();
-    // Run by home_untouched in a child process with an empty HOME.
+};
+
+// The sessions the tests above start in a child process: no tests of their
+// own, so not among the functions the suite finds (see main).
+class SesiuniCopil : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // Run by home_untouched with an empty HOME.
     void session_without_save();
-    // Run by pdf_without_fonts in a child process that sees no font.
+    // Run by pdf_without_fonts where no font is seen.
     void save_without_fonts();
 };
 
 void DialogSalvareTest::initTestCase() {
     // A home of the test's own also when it is run by hand, outside CTest's
     // (the saves below write the settings file); the child sessions inherit it.
-    if (qEnvironmentVariableIsSet("OLMERA_SESIUNE_COPIL")) return;
     QVERIFY(casa_test.isValid());
     qputenv("HOME", QFile::encodeName(casa_test.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(casa_test.filePath(QStringLiteral(".config"))));
@@ -537,8 +553,7 @@ void DialogSalvareTest::home_untouched() {
     QCOMPARE(tot(acasa.path()), QStringList{});
 }
 
-void DialogSalvareTest::session_without_save() {
-    if (!qEnvironmentVariableIsSet("OLMERA_SESIUNE_COPIL")) QSKIP("run by home_untouched");
+void SesiuniCopil::session_without_save() {
     Aplicatie aplicatie;
     aplicatie.fereastra().la_mesaj([](const QString&, const QString&) {});
     UtilizatorQt utilizator{aplicatie.fereastra()};
@@ -556,7 +571,10 @@ void DialogSalvareTest::session_without_save() {
     // The schedule window and the help.
     aplicatie.actiuni().arata_grafic();
     QTest::keyClick(&aplicatie.fereastra(), Qt::Key_F1);
-    QTest::qWait(100);
+    QVERIFY(QTest::qWaitForWindowExposed(aplicatie.actiuni().fereastra_grafic()));
+    Ajutor* ajutor = nullptr;
+    QTRY_VERIFY((ajutor = ajutor_deschis()) != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(ajutor));
     QCOMPARE(dialoguri_inchise, 3);  // both save dialogs and the preview were shown
     aplicatie.fereastra().close();
 }
@@ -585,8 +603,7 @@ void DialogSalvareTest::pdf_without_fonts() {
              p.readAllStandardOutput().constData());
 }
 
-void DialogSalvareTest::save_without_fonts() {
-    if (!qEnvironmentVariableIsSet("OLMERA_SESIUNE_COPIL")) QSKIP("run by pdf_without_fonts");
+void SesiuniCopil::save_without_fonts() {
     Banc b;
     const QString cale =
         QDir(qEnvironmentVariable("OLMERA_SESIUNE_COPIL")).filePath(QStringLiteral("oferta.pdf"));
@@ -687,5 +704,17 @@ void DialogSalvareTest::no_english() {
 
 }  // namespace olmera
 
-QTEST_MAIN(olmera::DialogSalvareTest)
+// QTEST_MAIN's, with the child sessions run in place of the tests where a
+// test started the process for one.
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    if (qEnvironmentVariableIsSet("OLMERA_SESIUNE_COPIL")) {
+        olmera::SesiuniCopil sesiuni;
+        return QTest::qExec(&sesiuni, argc, argv);
+    }
+    olmera::DialogSalvareTest teste;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&teste, argc, argv);
+}
 #include "dialog_salvare_test.moc"

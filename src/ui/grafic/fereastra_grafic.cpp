@@ -1,6 +1,7 @@
 #include "ui/grafic/fereastra_grafic.hpp"
 
 #include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -157,7 +158,7 @@ void FereastraGrafic::arata_langa(const QWidget& principala, const std::vector<Q
             setGeometry(loc_alaturat(a));
             asezare_ = std::move(a);
         }
-        aratata_.start();
+        fara_activare_ceruta_ = true;
         show();
         if (asezare_) windowHandle()->installEventFilter(this);
     }
@@ -182,12 +183,17 @@ bool FereastraGrafic::eventFilter(QObject* o, QEvent* e) {
 
 void FereastraGrafic::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
-    // Some platforms activate a new window whatever it asks (WA_ShowWithoutActivating):
-    // the keys go back where the agent was typing.
-    if (e->type() != QEvent::ActivationChange || !isActiveWindow() || !aratata_.isValid()) return;
-    const bool fortata = aratata_.elapsed() < 250;
-    aratata_.invalidate();
-    if (fortata && in_lucru_ && in_lucru_->window() != this) {
+    // Some platforms activate a new window whatever it asks
+    // (WA_ShowWithoutActivating), some only after a while: the first
+    // activation after the window was shown decides, whenever it comes. With
+    // the pointer on the window the agent clicked it (or pointed at it, where
+    // the focus follows the mouse) and keeps it; otherwise the keys go back
+    // where the agent was typing. Any later activation is the agent's.
+    if (e->type() != QEvent::ActivationChange || !isActiveWindow() || !fara_activare_ceruta_)
+        return;
+    fara_activare_ceruta_ = false;
+    const bool ceruta = frameGeometry().contains(QCursor::pos(screen()));
+    if (!ceruta && in_lucru_ && in_lucru_->window() != this) {
         in_lucru_->window()->activateWindow();
         in_lucru_->setFocus(Qt::ActiveWindowFocusReason);
     }
@@ -197,6 +203,7 @@ void FereastraGrafic::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
     loc_ = geometry();
     asezare_.reset();  // where the agent leaves it stays
+    fara_activare_ceruta_ = false;
 }
 
 void FereastraGrafic::showEvent(QShowEvent* e) {

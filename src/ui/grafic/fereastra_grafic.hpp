@@ -6,7 +6,6 @@
 // while it is hidden.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
@@ -84,10 +83,12 @@ class FereastraGrafic : public QWidget {
     // the main window's frame taken for this one's: placed again once the
     // real frame is known (a resizable window may have a wider one).
     std::optional<Asezare> asezare_;
-    // The box being typed in when the window was shown, and since when: an
-    // activation the platform forces on the new window right away goes back to it.
+    // The box being typed in when the window was shown, and whether the
+    // window is still waiting for its first activation: one the agent did not
+    // ask for (a platform that activates every new window, at once or later)
+    // goes back to that box.
     QPointer<QWidget> in_lucru_;
-    QElapsedTimer aratata_;
+    bool fara_activare_ceruta_ = false;
     // Which tabs show an older offer than the simulator's.
     bool grafic_vechi_ = true;
     bool comparatie_vechi_ = true;
