@@ -568,10 +568,14 @@ void SesiuniCopil::session_without_save() {
     // The print preview, closed.
     inchide_urmatorul_dialog();
     aplicatie.actiuni().tipareste();
-    // The schedule window and the help.
+    // The schedule window, opened from the main window, and the help.
+    aplicatie.fereastra().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&aplicatie.fereastra()));
     aplicatie.actiuni().arata_grafic();
-    QTest::keyClick(&aplicatie.fereastra(), Qt::Key_F1);
     QVERIFY(QTest::qWaitForWindowExposed(aplicatie.actiuni().fereastra_grafic()));
+    // The keys back in the main window, as after the agent's F3.
+    QTRY_COMPARE(QApplication::activeWindow(), &aplicatie.fereastra());
+    QTest::keyClick(&aplicatie.fereastra(), Qt::Key_F1);
     Ajutor* ajutor = nullptr;
     QTRY_VERIFY((ajutor = ajutor_deschis()) != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(ajutor));

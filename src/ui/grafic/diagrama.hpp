@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+#include "ui/grafic/scale_diagrama.hpp"
+
 class QPainter;
 
 namespace olmera {
@@ -40,11 +42,25 @@ class Diagrama : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
   private:
+    // The scales of the curves at this size, made again after a new offer,
+    // size or font.
+    const ScaleDiagrama& scale();
+    // The layers, bottom up.
+    void deseneaza_grila(QPainter& p, const ScaleDiagrama& s);
+    void deseneaza_scalele(QPainter& p, const ScaleDiagrama& s);
+    void deseneaza_axa_x(QPainter& p, const ScaleDiagrama& s);
+    void deseneaza_marcajul(QPainter& p, const ScaleDiagrama& s);
+    void deseneaza_curba(QPainter& p, const ScaleDiagrama& s, std::size_t i);
+    void deseneaza_legenda(QPainter& p, const ScaleDiagrama& s);
     void scrie(QPainter& p, const QString& text, const QRect& loc, Qt::Alignment aliniere);
 
     std::vector<Curba> curbe_;
+    ScaleDiagrama scale_;
+    bool scale_vechi_ = true;
     QHash<QString, QStaticText> texte_;  // the labels, laid out
     std::optional<double> x_marcat_;
     QString unitate_x_;
