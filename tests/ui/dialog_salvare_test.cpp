@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -34,6 +36,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "ui/fereastra/ajutor.hpp"
@@ -85,17 +88,38 @@ QStringList tot(const QString& dosar) {
     return gasite;
 }
 
+// Does `fa` once `gata` holds, looked at as the event loops run (a dialog's
+// own among them): a dialog is answered when it shows, however long a loaded
+// machine takes to show it. Given up after 10 s, as QTRY_VERIFY does.
+void cand(std::function<bool()> gata, std::function<void()> fa) {
+    auto* ceas = new QTimer(qApp);
+    ceas->setInterval(10);
+    const QDeadlineTimer limita(10000);
+    QObject::connect(ceas, &QTimer::timeout, ceas, [=] {
+        const bool acum = gata();
+        if (!acum && !limita.hasExpired()) return;
+        ceas->stop();
+        ceas->deleteLater();
+        if (acum) fa();
+    });
+    ceas->start();
+}
+
+// The modal window of type T in sight, if any.
+template <class T>
+T* modal() {
+    auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
+    return w != nullptr && w->isVisible() ? w : nullptr;
+}
+
 // Closes the dialog that opens next with Escape, once it shows.
 int dialoguri_inchise = 0;
 void inchide_urmatorul_dialog() {
-    QTimer::singleShot(50, [] {
-        if (QWidget* d = QApplication::activeModalWidget()) {
-            ++dialoguri_inchise;
-            QTest::keyClick(d, Qt::Key_Escape);
-        } else {
-            inchide_urmatorul_dialog();
-        }
-    });
+    cand([] { return modal<QWidget>() != nullptr; },
+         [] {
+             ++dialoguri_inchise;
+             QTest::keyClick(modal<QWidget>(), Qt::Key_Escape);
+         });
 }
 
 // The help window, once F1 has shown it.
@@ -476,21 +500,27 @@ void DialogSalvareTest::real_dialog() {
                              QStringLiteral("Documente PDF (*.pdf)")};
     QString intrebare;  // the replace question, when asked
     const auto raspunde = [&](const QString& nume, int ales) {
-        QTimer::singleShot(50, [&, nume, ales] {
-            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            QVERIFY(d != nullptr);
-            d->selectNameFilter(filtre[ales]);
-            auto* caseta = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            QVERIFY(caseta != nullptr);
-            caseta->setText(nume);
-            QTimer::singleShot(50, [&] {
-                if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                    intrebare = m->text();
-                    m->button(QMessageBox::Yes)->click();
-                }
-            });
-            QTest::keyClick(caseta, Qt::Key_Return);
-        });
+        cand([] { return modal<QFileDialog>() != nullptr; },
+             [&, nume, ales] {
+                 QFileDialog* d = modal<QFileDialog>();
+                 d->selectNameFilter(filtre[ales]);
+                 auto* caseta = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                 QVERIFY(caseta != nullptr);
+                 caseta->setText(nume);
+                 // The replace question, if the dialog asks it, before it closes.
+                 const QPointer<QFileDialog> dialog(d);
+                 cand(
+                     [dialog] {
+                         return modal<QMessageBox>() != nullptr || !dialog || !dialog->isVisible();
+                     },
+                     [&] {
+                         if (auto* m = modal<QMessageBox>()) {
+                             intrebare = m->text();
+                             m->button(QMessageBox::Yes)->click();
+                         }
+                     });
+                 QTest::keyClick(caseta, Qt::Key_Return);
+             });
     };
     raspunde(tastat, filtru);
     FisierAles ales = alege_cu_dialog(&parinte, QStringLiteral("Salvează"),
@@ -627,32 +657,34 @@ void DialogSalvareTest::no_english() {
     // The save dialog in both views, its folder menu, and the replace question.
     QTemporaryDir dir;
     QVERIFY(QFile(dir.filePath(QStringLiteral("oferta.pdf"))).open(QIODevice::WriteOnly));
-    QTimer::singleShot(50, [&] {
-        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        QVERIFY(d != nullptr);
-        vezi(texte(d));
-        d->setViewMode(QFileDialog::Detail);
-        vezi(texte(d));
-        auto* lista = d->findChild<QAbstractItemView*>(QStringLiteral("listView"));
-        QTimer::singleShot(50, [&] {
-            if (QWidget* meniu = QApplication::activePopupWidget()) {
-                vezi(texte(meniu));
-                meniu->close();
-            }
-        });
-        QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(5, 5),
-                               lista->viewport()->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(lista->viewport(), &clic);
-        d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("oferta"));
-        QTimer::singleShot(50, [&, d] {
-            auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(m != nullptr);
-            vezi(texte(m));
-            m->button(QMessageBox::No)->click();
-            QTimer::singleShot(0, d, &QDialog::reject);
-        });
-        QTest::keyClick(d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), Qt::Key_Return);
-    });
+    cand([] { return modal<QFileDialog>() != nullptr; },
+         [&] {
+             QFileDialog* d = modal<QFileDialog>();
+             vezi(texte(d));
+             d->setViewMode(QFileDialog::Detail);
+             vezi(texte(d));
+             auto* lista = d->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+             cand([] { return QApplication::activePopupWidget() != nullptr; },
+                  [&] {
+                      QWidget* meniu = QApplication::activePopupWidget();
+                      vezi(texte(meniu));
+                      meniu->close();
+                  });
+             QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                    lista->viewport()->mapToGlobal(QPoint(5, 5)));
+             QApplication::sendEvent(lista->viewport(), &clic);
+             d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                 ->setText(QStringLiteral("oferta"));
+             cand([] { return modal<QMessageBox>() != nullptr; },
+                  [&, d] {
+                      QMessageBox* m = modal<QMessageBox>();
+                      vezi(texte(m));
+                      m->button(QMessageBox::No)->click();
+                      QTimer::singleShot(0, d, &QDialog::reject);
+                  });
+             QTest::keyClick(d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")),
+                             Qt::Key_Return);
+         });
     alege_cu_dialog(&b.aplicatie.fereastra(), QStringLiteral("Salvează oferta ca PDF"),
                     dir.filePath(QStringLiteral("Oferta.pdf")),
                     {QStringLiteral("Documente PDF (*.pdf)")});
