@@ -7,7 +7,6 @@
 #include <QTransform>
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstddef>
 #include <utility>
 
