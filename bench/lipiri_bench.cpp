@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "ui/aplicatie.hpp"
+#include "ui/fereastra/aplicatie.hpp"
 
 namespace {
 
@@ -51,9 +51,9 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
     }
     const double dupa = mb_rezidenti();
-    std::printf("pastes %d of %lld characters: resident %.1f MB before, %.1f MB after (%+.1f MB); "
-                "peak %.1f MB\n",
-                lipiri, static_cast<long long>(texte[0].size()), inainte, dupa, dupa - inainte,
-                mb_varf());
+    std::printf(
+        "pastes %d of %lld characters: resident %.1f MB before, %.1f MB after (%+.1f MB); "
+        "peak %.1f MB\n",
+        lipiri, static_cast<long long>(texte[0].size()), inainte, dupa, dupa - inainte, mb_varf());
     return 0;
 }

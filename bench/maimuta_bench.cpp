@@ -21,8 +21,8 @@
 #include <fstream>
 #include <random>
 
-#include "ui/aplicatie.hpp"
-#include "ui/fereastra_grafic.hpp"
+#include "ui/fereastra/aplicatie.hpp"
+#include "ui/grafic/fereastra_grafic.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "ui/aplicatie.hpp"
+#include "ui/fereastra/aplicatie.hpp"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

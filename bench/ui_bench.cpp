@@ -15,10 +15,10 @@
 #include <QTextDocument>
 
 #include "core/calcul.hpp"
-#include "ui/aplicatie.hpp"
-#include "ui/diagrama.hpp"
-#include "ui/fereastra_grafic.hpp"
-#include "ui/imprimare.hpp"
+#include "ui/fereastra/aplicatie.hpp"
+#include "ui/grafic/diagrama.hpp"
+#include "ui/grafic/fereastra_grafic.hpp"
+#include "ui/tiparire/imprimare.hpp"
 
 namespace {
 

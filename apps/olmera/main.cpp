@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ui/aplicatie.hpp"
-#include "ui/optiuni_qt.hpp"
-#include "ui/paleta.hpp"
+#include "ui/fereastra/aplicatie.hpp"
+#include "ui/fereastra/optiuni_qt.hpp"
+#include "ui/fereastra/paleta.hpp"
 
 #ifndef OLMERA_VERSION
 #define OLMERA_VERSION "0"

@@ -20,9 +20,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "ui/aplicatie.hpp"
-#include "ui/asezare_alaturata.hpp"
-#include "ui/fereastra_grafic.hpp"
+#include "ui/fereastra/aplicatie.hpp"
+#include "ui/grafic/asezare_alaturata.hpp"
+#include "ui/grafic/fereastra_grafic.hpp"
 #include "utilizator_qt.hpp"
 #include "window/controale.hpp"
 

@@ -18,8 +18,8 @@
 #include <string>
 
 #include "document/xlsx.hpp"
-#include "ui/aplicatie.hpp"
-#include "ui/motiv_sistem.hpp"
+#include "ui/fereastra/aplicatie.hpp"
+#include "ui/salvare/motiv_sistem.hpp"
 #include "utilizator_qt.hpp"
 #include "window/controale.hpp"
 

@@ -4,7 +4,7 @@
 #include <QProcessEnvironment>
 #include <QTest>
 
-#include "ui/optiuni_qt.hpp"
+#include "ui/fereastra/optiuni_qt.hpp"
 
 namespace olmera {
 

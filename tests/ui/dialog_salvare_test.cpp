@@ -1,7 +1,7 @@
 // The save dialog's side: the extension of the chosen filter, the proposed
 // name and folder, the folder remembered, the notice after a save, a file
 // size limit, and a session that writes nothing the agent did not save.
-#include "ui/dialog_salvare.hpp"
+#include "ui/tiparire/dialog_salvare.hpp"
 
 #include <pwd.h>
 #include <sys/resource.h>
@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -34,9 +36,12 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
-#include "ui/aplicatie.hpp"
+#include "ui/fereastra/ajutor.hpp"
+#include "ui/fereastra/aplicatie.hpp"
+#include "ui/grafic/fereastra_grafic.hpp"
 #include "utilizator_qt.hpp"
 
 namespace olmera {
@@ -83,17 +88,45 @@ QStringList tot(const QString& dosar) {
     return gasite;
 }
 
+// Does `fa` once `gata` holds, looked at as the event loops run (a dialog's
+// own among them): a dialog is answered when it shows, however long a loaded
+// machine takes to show it. Given up after 10 s, as QTRY_VERIFY does.
+void cand(std::function<bool()> gata, std::function<void()> fa) {
+    auto* ceas = new QTimer(qApp);
+    ceas->setInterval(10);
+    const QDeadlineTimer limita(10000);
+    QObject::connect(ceas, &QTimer::timeout, ceas, [=] {
+        const bool acum = gata();
+        if (!acum && !limita.hasExpired()) return;
+        ceas->stop();
+        ceas->deleteLater();
+        if (acum) fa();
+    });
+    ceas->start();
+}
+
+// The modal window of type T in sight, if any.
+template <class T>
+T* modal() {
+    auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
+    return w != nullptr && w->isVisible() ? w : nullptr;
+}
+
 // Closes the dialog that opens next with Escape, once it shows.
 int dialoguri_inchise = 0;
 void inchide_urmatorul_dialog() {
-    QTimer::singleShot(50, [] {
-        if (QWidget* d = QApplication::activeModalWidget()) {
-            ++dialoguri_inchise;
-            QTest::keyClick(d, Qt::Key_Escape);
-        } else {
-            inchide_urmatorul_dialog();
-        }
-    });
+    cand([] { return modal<QWidget>() != nullptr; },
+         [] {
+             ++dialoguri_inchise;
+             QTest::keyClick(modal<QWidget>(), Qt::Key_Escape);
+         });
+}
+
+// The help window, once F1 has shown it.
+Ajutor* ajutor_deschis() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* a = qobject_cast<Ajutor*>(w); a != nullptr && a->isVisible()) return a;
+    return nullptr;
 }
 
 // Every text a user can see in `w` and its children: captions, buttons,
@@ -157,16 +190,23 @@ class DialogSalvareTest : public QObject {
     void home_untouched();
     void no_english();
     void pdf_without_fonts();
-    // Run by home_untouched in a child process with an empty HOME.
+};
+
+// The sessions the tests above start in a child process: no tests of their
+// own, so not among the functions the suite finds (see main).
+class SesiuniCopil : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // Run by home_untouched with an empty HOME.
     void session_without_save();
-    // Run by pdf_without_fonts in a child process that sees no font.
+    // Run by pdf_without_fonts where no font is seen.
     void save_without_fonts();
 };
 
 void DialogSalvareTest::initTestCase() {
     // A home of the test's own also when it is run by hand, outside CTest's
     // (the saves below write the settings file); the child sessions inherit it.
-    if (qEnvironmentVariableIsSet("OLMERA_SESIUNE_COPIL")) return;
     QVERIFY(casa_test.isValid());
     qputenv("HOME", QFile::encodeName(casa_test.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(casa_test.filePath(QStringLiteral(".config"))));
@@ -460,21 +500,27 @@ void DialogSalvareTest::real_dialog() {
                              QStringLiteral("Documente PDF (*.pdf)")};
     QString intrebare;  // the replace question, when asked
     const auto raspunde = [&](const QString& nume, int ales) {
-        QTimer::singleShot(50, [&, nume, ales] {
-            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            QVERIFY(d != nullptr);
-            d->selectNameFilter(filtre[ales]);
-            auto* caseta = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            QVERIFY(caseta != nullptr);
-            caseta->setText(nume);
-            QTimer::singleShot(50, [&] {
-                if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                    intrebare = m->text();
-                    m->button(QMessageBox::Yes)->click();
-                }
-            });
-            QTest::keyClick(caseta, Qt::Key_Return);
-        });
+        cand([] { return modal<QFileDialog>() != nullptr; },
+             [&, nume, ales] {
+                 QFileDialog* d = modal<QFileDialog>();
+                 d->selectNameFilter(filtre[ales]);
+                 auto* caseta = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                 QVERIFY(caseta != nullptr);
+                 caseta->setText(nume);
+                 // The replace question, if the dialog asks it, before it closes.
+                 const QPointer<QFileDialog> dialog(d);
+                 cand(
+                     [dialog] {
+                         return modal<QMessageBox>() != nullptr || !dialog || !dialog->isVisible();
+                     },
+                     [&] {
+                         if (auto* m = modal<QMessageBox>()) {
+                             intrebare = m->text();
+                             m->button(QMessageBox::Yes)->click();
+                         }
+                     });
+                 QTest::keyClick(caseta, Qt::Key_Return);
+             });
     };
     raspunde(tastat, filtru);
     FisierAles ales = alege_cu_dialog(&parinte, QStringLiteral("Salvează"),
@@ -537,8 +583,7 @@ void DialogSalvareTest::home_untouched() {
     QCOMPARE(tot(acasa.path()), QStringList{});
 }
 
-void DialogSalvareTest::session_without_save() {
-    if (!qEnvironmentVariableIsSet("OLMERA_SESIUNE_COPIL")) QSKIP("run by home_untouched");
+void SesiuniCopil::session_without_save() {
     Aplicatie aplicatie;
     aplicatie.fereastra().la_mesaj([](const QString&, const QString&) {});
     UtilizatorQt utilizator{aplicatie.fereastra()};
@@ -553,10 +598,17 @@ void DialogSalvareTest::session_without_save() {
     // The print preview, closed.
     inchide_urmatorul_dialog();
     aplicatie.actiuni().tipareste();
-    // The schedule window and the help.
+    // The schedule window, opened from the main window, and the help.
+    aplicatie.fereastra().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&aplicatie.fereastra()));
     aplicatie.actiuni().arata_grafic();
+    QVERIFY(QTest::qWaitForWindowExposed(aplicatie.actiuni().fereastra_grafic()));
+    // The keys back in the main window, as after the agent's F3.
+    QTRY_COMPARE(QApplication::activeWindow(), &aplicatie.fereastra());
     QTest::keyClick(&aplicatie.fereastra(), Qt::Key_F1);
-    QTest::qWait(100);
+    Ajutor* ajutor = nullptr;
+    QTRY_VERIFY((ajutor = ajutor_deschis()) != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(ajutor));
     QCOMPARE(dialoguri_inchise, 3);  // both save dialogs and the preview were shown
     aplicatie.fereastra().close();
 }
@@ -585,8 +637,7 @@ void DialogSalvareTest::pdf_without_fonts() {
              p.readAllStandardOutput().constData());
 }
 
-void DialogSalvareTest::save_without_fonts() {
-    if (!qEnvironmentVariableIsSet("OLMERA_SESIUNE_COPIL")) QSKIP("run by pdf_without_fonts");
+void SesiuniCopil::save_without_fonts() {
     Banc b;
     const QString cale =
         QDir(qEnvironmentVariable("OLMERA_SESIUNE_COPIL")).filePath(QStringLiteral("oferta.pdf"));
@@ -606,32 +657,34 @@ void DialogSalvareTest::no_english() {
     // The save dialog in both views, its folder menu, and the replace question.
     QTemporaryDir dir;
     QVERIFY(QFile(dir.filePath(QStringLiteral("oferta.pdf"))).open(QIODevice::WriteOnly));
-    QTimer::singleShot(50, [&] {
-        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        QVERIFY(d != nullptr);
-        vezi(texte(d));
-        d->setViewMode(QFileDialog::Detail);
-        vezi(texte(d));
-        auto* lista = d->findChild<QAbstractItemView*>(QStringLiteral("listView"));
-        QTimer::singleShot(50, [&] {
-            if (QWidget* meniu = QApplication::activePopupWidget()) {
-                vezi(texte(meniu));
-                meniu->close();
-            }
-        });
-        QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(5, 5),
-                               lista->viewport()->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(lista->viewport(), &clic);
-        d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("oferta"));
-        QTimer::singleShot(50, [&, d] {
-            auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(m != nullptr);
-            vezi(texte(m));
-            m->button(QMessageBox::No)->click();
-            QTimer::singleShot(0, d, &QDialog::reject);
-        });
-        QTest::keyClick(d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), Qt::Key_Return);
-    });
+    cand([] { return modal<QFileDialog>() != nullptr; },
+         [&] {
+             QFileDialog* d = modal<QFileDialog>();
+             vezi(texte(d));
+             d->setViewMode(QFileDialog::Detail);
+             vezi(texte(d));
+             auto* lista = d->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+             cand([] { return QApplication::activePopupWidget() != nullptr; },
+                  [&] {
+                      QWidget* meniu = QApplication::activePopupWidget();
+                      vezi(texte(meniu));
+                      meniu->close();
+                  });
+             QContextMenuEvent clic(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                    lista->viewport()->mapToGlobal(QPoint(5, 5)));
+             QApplication::sendEvent(lista->viewport(), &clic);
+             d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                 ->setText(QStringLiteral("oferta"));
+             cand([] { return modal<QMessageBox>() != nullptr; },
+                  [&, d] {
+                      QMessageBox* m = modal<QMessageBox>();
+                      vezi(texte(m));
+                      m->button(QMessageBox::No)->click();
+                      QTimer::singleShot(0, d, &QDialog::reject);
+                  });
+             QTest::keyClick(d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")),
+                             Qt::Key_Return);
+         });
     alege_cu_dialog(&b.aplicatie.fereastra(), QStringLiteral("Salvează oferta ca PDF"),
                     dir.filePath(QStringLiteral("Oferta.pdf")),
                     {QStringLiteral("Documente PDF (*.pdf)")});
@@ -687,5 +740,17 @@ void DialogSalvareTest::no_english() {
 
 }  // namespace olmera
 
-QTEST_MAIN(olmera::DialogSalvareTest)
+// QTEST_MAIN's, with the child sessions run in place of the tests where a
+// test started the process for one.
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    if (qEnvironmentVariableIsSet("OLMERA_SESIUNE_COPIL")) {
+        olmera::SesiuniCopil sesiuni;
+        return QTest::qExec(&sesiuni, argc, argv);
+    }
+    olmera::DialogSalvareTest teste;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&teste, argc, argv);
+}
 #include "dialog_salvare_test.moc"

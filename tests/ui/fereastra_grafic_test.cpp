@@ -3,12 +3,13 @@
 // taking its keys, a comparison row sets the duration, and the offer's
 // actions follow the engine's hand-out rule. Run on a 1280×800 screen
 // (ecran_1280x800.json), the smallest the agents use.
-#include "ui/fereastra_grafic.hpp"
+#include "ui/grafic/fereastra_grafic.hpp"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,11 +28,11 @@
 
 #include "core/acordare.hpp"
 #include "document/cifre.hpp"
-#include "ui/aplicatie.hpp"
-#include "ui/asezare_alaturata.hpp"
-#include "ui/diagrama.hpp"
-#include "ui/dialog_salvare.hpp"
-#include "ui/model_comparatie.hpp"
+#include "ui/fereastra/aplicatie.hpp"
+#include "ui/grafic/asezare_alaturata.hpp"
+#include "ui/grafic/diagrama.hpp"
+#include "ui/grafic/model_comparatie.hpp"
+#include "ui/tiparire/dialog_salvare.hpp"
 #include "utilizator_qt.hpp"
 #include "window/controale.hpp"
 
@@ -62,6 +63,9 @@ struct Banc {
         f().la_mesaj([](const QString&, const QString&) {});
         f().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f()));
+        // The pointer on the main window, where the agent works: the cursor
+        // is the process's, left anywhere by the test before.
+        QCursor::setPos(f().frameGeometry().center());
     }
     Form1& f() { return aplicatie.fereastra(); }
     FereastraGrafic& grafic() { return *aplicatie.actiuni().fereastra_grafic(); }
@@ -73,13 +77,21 @@ struct Banc {
         utilizator.tasteaza(C::tbvp, "1000");
     }
     // The schedule window shown and made the active one, as after a click on
-    // it (a while after it opened: an activation at once goes back to the box).
+    // it: the pointer on it when it is activated.
     void in_grafic() {
         aplicatie.actiuni().arata_grafic();
-        QTest::qWait(300);
+        QCursor::setPos(grafic().frameGeometry().center());
         QApplication::setActiveWindow(&grafic());
         QVERIFY(QTest::qWaitForWindowActive(&grafic()));
     }
+    // Whether the schedule window has been the active one since this was made.
+    bool grafic_activata() const { return grafic_activata_; }
+    void urmareste_activarea() {
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &grafic(), [this](QWindow* w) {
+            if (w != nullptr && w == grafic().windowHandle()) grafic_activata_ = true;
+        });
+    }
+    bool grafic_activata_ = false;
     QStringList randuri_comparatie(int coloana) {
         QStringList r;
         QAbstractItemModel* m = grafic().tabel_comparatie()->model();
@@ -113,6 +125,8 @@ class FereastraGraficTest : public QObject {
     void close_keys();
     void context_menu();
     void beside_without_focus();
+    void first_activation_data();
+    void first_activation();
     void remembers_place();
     void placement_data();
     void placement();
@@ -231,8 +245,7 @@ void FereastraGraficTest::beside_without_focus() {
     QTest::keyClick(tbvp, Qt::Key_F3);
     QVERIFY(b.grafic().isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(&b.grafic()));
-    QTest::qWait(20);  // any activation the platform sends arrives
-    QCOMPARE(QApplication::activeWindow(), &b.f());
+    QTRY_COMPARE(QApplication::activeWindow(), &b.f());
     QCOMPARE(QApplication::focusWidget(), tbvp);
     QTest::keyClicks(tbvp, "00");
     QCOMPARE(tbvp->text(), QStringLiteral("1000"));
@@ -252,6 +265,57 @@ void FereastraGraficTest::beside_without_focus() {
     QTest::keyClick(tbvp, Qt::Key_F3);
     QVERIFY(b.grafic().isVisible());
     QCOMPARE(QApplication::focusWidget(), tbvp);
+}
+
+// The platform activates the schedule window once it is shown, as offscreen
+// and weston do, or a window manager under load does later, after the agent
+// has typed on: whenever it comes, that first activation gives the keys back
+// to the box. The agent's own activation, with the pointer on the window (a
+// click), keeps them there, and so does any later one (Alt+Tab).
+void FereastraGraficTest::first_activation_data() {
+    QTest::addColumn<bool>("clic");           // the pointer on the window when it is activated
+    QTest::addColumn<bool>("inca_o_data");    // the agent activates it again, pointer elsewhere
+    QTest::addColumn<bool>("redeschisa");     // closed and shown again before
+    QTest::addColumn<bool>("ramane_activa");  // the schedule window keeps the keys
+    QTest::newRow("the platform's") << false << false << false << false;
+    QTest::newRow("the agent's click") << true << false << false << true;
+    QTest::newRow("the agent's, after the platform's") << false << true << false << true;
+    QTest::newRow("the platform's, shown again") << false << false << true << false;
+}
+
+void FereastraGraficTest::first_activation() {
+    QFETCH(bool, clic);
+    QFETCH(bool, inca_o_data);
+    QFETCH(bool, redeschisa);
+    QFETCH(bool, ramane_activa);
+    Banc b;
+    QLineEdit* tbvp = b.caseta(C::tbvp);
+    tbvp->setFocus();
+    if (redeschisa) {
+        b.in_grafic();
+        b.grafic().close();
+        QCursor::setPos(b.f().frameGeometry().center());
+        b.f().activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &b.f());
+        tbvp->setFocus();
+    }
+    b.urmareste_activarea();
+    QTest::keyClick(tbvp, Qt::Key_F3);
+    if (clic) QCursor::setPos(b.grafic().frameGeometry().center());
+    // Typed on before the platform's activation is delivered.
+    QTest::keyClicks(tbvp, "10");
+    QTRY_VERIFY(b.grafic_activata());
+    if (inca_o_data) {
+        QTRY_COMPARE(QApplication::activeWindow(), &b.f());
+        QApplication::setActiveWindow(&b.grafic());
+    }
+    QWidget* activa = ramane_activa ? static_cast<QWidget*>(&b.grafic()) : &b.f();
+    QTRY_COMPARE(QApplication::activeWindow(), activa);
+    if (!ramane_activa) {
+        QCOMPARE(QApplication::focusWidget(), tbvp);
+        QTest::keyClicks(tbvp, "00");
+        QCOMPARE(tbvp->text(), QStringLiteral("1000"));
+    }
 }
 
 // Moved and resized by the agent, closed and opened again: where it was left.

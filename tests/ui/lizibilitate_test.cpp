@@ -14,8 +14,8 @@
 
 #include "contrast.hpp"
 #include "scenariu.hpp"
-#include "ui/aplicatie.hpp"
-#include "ui/form1.hpp"
+#include "ui/fereastra/aplicatie.hpp"
+#include "ui/fereastra/form1.hpp"
 
 Q_DECLARE_METATYPE(olmera::Control)
 

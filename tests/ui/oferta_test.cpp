@@ -32,9 +32,9 @@
 #include "core/rambursare.hpp"
 #include "document/cifre.hpp"
 #include "document/grafic_text.hpp"
-#include "ui/aplicatie.hpp"
-#include "ui/fereastra_grafic.hpp"
-#include "ui/model_comparatie.hpp"
+#include "ui/fereastra/aplicatie.hpp"
+#include "ui/grafic/fereastra_grafic.hpp"
+#include "ui/grafic/model_comparatie.hpp"
 #include "utilizator_qt.hpp"
 
 namespace olmera {

@@ -2,7 +2,7 @@
 // a device, a FIFO, a link, a protected file, a file of another user, a long
 // name, a read-only folder, and a save killed halfway. Each case once broke
 // a file or lost the reason.
-#include "ui/salvare.hpp"
+#include "ui/salvare/salvare.hpp"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -22,7 +22,7 @@
 #include <cstring>
 #include <functional>
 
-#include "ui/motiv_sistem.hpp"
+#include "ui/salvare/motiv_sistem.hpp"
 
 namespace olmera {
 

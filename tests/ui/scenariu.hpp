@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "replay/script.hpp"
-#include "ui/form1.hpp"
+#include "ui/fereastra/form1.hpp"
 #include "utilizator_qt.hpp"
 
 namespace olmera {

@@ -8,9 +8,9 @@
 #include <QTextBrowser>
 #include <algorithm>
 
-#include "ui/aplicatie.hpp"
-#include "ui/form1.hpp"
-#include "ui/scurtaturi.hpp"
+#include "ui/fereastra/aplicatie.hpp"
+#include "ui/fereastra/form1.hpp"
+#include "ui/fereastra/scurtaturi.hpp"
 
 Q_DECLARE_METATYPE(olmera::Control)
 

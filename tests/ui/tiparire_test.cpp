@@ -18,8 +18,8 @@
 
 #include "core/calcul.hpp"
 #include "document/foaie.hpp"
-#include "ui/imprimare.hpp"
-#include "ui/texte_qt.hpp"
+#include "ui/fereastra/texte_qt.hpp"
+#include "ui/tiparire/imprimare.hpp"
 
 namespace olmera {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "replay/script.hpp"
-#include "ui/form1.hpp"
+#include "ui/fereastra/form1.hpp"
 
 namespace olmera {
 
