@@ -2,34 +2,16 @@
 // takes into the product value, over and over, and prints the resident memory
 // before and after, and the peak. scripts/bench runs it.
 // Usage: olmera_lipiri_bench [PASTES]   (default 1000)
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QLineEdit>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 
+#include "memorie.hpp"
 #include "ui/fereastra/aplicatie.hpp"
 
-namespace {
-
-double mb_rezidenti() {
-    long pagini_totale = 0;
-    long pagini_rezidente = 0;
-    std::ifstream("/proc/self/statm") >> pagini_totale >> pagini_rezidente;
-    return static_cast<double>(pagini_rezidente) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
-           (1024.0 * 1024.0);
-}
-
-double mb_varf() {
-    rusage folosit{};
-    getrusage(RUSAGE_SELF, &folosit);
-    return static_cast<double>(folosit.ru_maxrss) / 1024.0;
-}
-
-}  // namespace
+using olmera::bench::mb_rezidenti;
+using olmera::bench::mb_varf;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -5,8 +5,6 @@
 // actions, so that a growth shows as a curve that does not level off.
 // scripts/bench runs it. Dialogs are left out: they wait for a person.
 // Usage: olmera_maimuta_bench [ACTIONS [SEED [EVERY]]]   (default 10000 1 1000)
-#include <unistd.h>
-
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QCheckBox>
@@ -18,23 +16,17 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <random>
 
+#include "memorie.hpp"
 #include "ui/fereastra/aplicatie.hpp"
 #include "ui/grafic/fereastra_grafic.hpp"
 
 namespace {
 
-using olmera::Control;
+using olmera::bench::mb_rezidenti;
 
-double mb_rezidenti() {
-    long pagini_totale = 0;
-    long pagini_rezidente = 0;
-    std::ifstream("/proc/self/statm") >> pagini_totale >> pagini_rezidente;
-    return static_cast<double>(pagini_rezidente) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
-           (1024.0 * 1024.0);
-}
+using olmera::Control;
 
 constexpr std::array casete{Control::vn,   Control::ar,      Control::ad,
                             Control::tbvp, Control::tbavans, Control::tbdurcred};
