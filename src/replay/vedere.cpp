@@ -10,6 +10,7 @@
 #include "replay/stare_json.hpp"
 #include "replay/vizibil.hpp"
 #include "window/instantaneu.hpp"
+#include "window/vizibilitate.hpp"
 
 namespace olmera {
 
@@ -47,12 +48,13 @@ std::string pe_randuri(const std::string& text, const std::string& indent) {
     return out + vizibil(std::string_view(text).substr(inceput));
 }
 
-// Named too: the two notice frames share the caption "Eroare".
+// Named too: the two notice frames share the caption "Eroare". A frame under
+// a shown notice is hidden as well: the user does not see it.
 bool cadru(std::ostream& o, const FereastraMemorie& w, C c) {
     o << descriere(c).nume << " [" << vizibil(w.text(c)) << "]";
-    if (!w.visible(c)) o << " (ascuns)";
+    if (!vazut(w, c)) o << " (ascuns)";
     o << '\n';
-    return w.visible(c);
+    return vazut(w, c);
 }
 
 // A box or result label with the caption that names it.
@@ -62,7 +64,7 @@ void rand(std::ostream& o, const FereastraMemorie& w, C c, std::string_view unit
     if (!w.text(c).empty()) eticheta.resize(std::max<std::size_t>(eticheta.size() + 1, 24), ' ');
     o << "  " << vizibil(eticheta) << vizibil(w.text(c));
     if (!unitate.empty() && !w.text(c).empty()) o << ' ' << unitate;
-    if (!w.visible(c)) o << " (ascuns)";
+    if (!vazut(w, c)) o << " (ascuns)";
     o << '\n';
 }
 
@@ -98,7 +100,7 @@ std::string vedere_text(const FereastraMemorie& w, const Simulator& sim) {
     if (cadru(o, w, C::Frame6))
         o << "  " << vizibil(w.text(C::Label22)) << '\n'
           << "  " << vizibil(w.text(C::Label23)) << '\n';
-    if (cadru(o, w, C::Eroare) && w.visible(C::Label10))
+    if (cadru(o, w, C::Eroare) && vazut(w, C::Label10))
         o << "  " << pe_randuri(w.text(C::Label10), "  ") << '\n';
     o << "cicluri: " << sim.cicluri() << '\n';
     for (const auto& m : w.mesaje())

@@ -308,6 +308,19 @@ constexpr const DescriereControl& descriere(Control c) {
     return controale[static_cast<std::size_t>(c)];
 }
 
+// The controls raised above their siblings, bottom to top; the others stack
+// in the table's order, below these. The notice frames lie over the result
+// frames, on the same place, and must cover them: the window raises them,
+// the error frame last, as it covers the over-indebtedness notice too.
+inline constexpr std::array ridicate{Control::Frame6, Control::Eroare};
+
+// 0 for a control left in the table's order; 1, 2, ... up the raised list.
+constexpr int strat(Control c) {
+    for (std::size_t i = 0; i < ridicate.size(); ++i)
+        if (ridicate[i] == c) return static_cast<int>(i) + 1;
+    return 0;
+}
+
 // The control of that name ("Label33(0)" for the first of the array), if any.
 std::optional<Control> control_dupa_nume(std::string_view nume);
 
