@@ -12,11 +12,13 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "core/simulator.hpp"
 #include "invariante.hpp"
@@ -100,6 +102,7 @@ class FereastraTest : public QObject {
     void contract();
     void window();
     void stacking();
+    void stacking_order();
     void covering();
     void tab_order();
     void startup();
@@ -247,6 +250,28 @@ void FereastraTest::stacking() {
     b.fereastra.set_visible(C::Eroare, true);
     QCOMPARE(cadrul_de_la(stanga), QStringLiteral("Eroare"));
     QCOMPARE(cadrul_de_la(dreapta), QStringLiteral("Eroare"));
+}
+
+// The window stacks the controls placed on it as the table says: in the
+// table's order, then the raised ones bottom to top. Qt keeps its children
+// in stacking order, the last on top.
+void FereastraTest::stacking_order() {
+    Form1 f;
+    std::vector<const DescriereControl*> asteptat;
+    for (const auto& d : controale)
+        if (!d.parinte) asteptat.push_back(&d);
+    std::stable_sort(asteptat.begin(), asteptat.end(),
+                     [](auto* a, auto* b) { return strat(a->id) < strat(b->id); });
+    QStringList dorit;
+    for (const auto* d : asteptat) dorit << qs(d->nume);
+    QStringList real;
+    for (QObject* o : f.children())
+        if (auto* w = qobject_cast<QWidget*>(o);
+            w != nullptr && control_dupa_nume(w->objectName().toStdString()))
+            real << w->objectName();
+    QCOMPARE(real, dorit);
+    QCOMPARE(real.mid(real.size() - 2),
+             (QStringList{QStringLiteral("Frame6"), QStringLiteral("Eroare")}));
 }
 
 // What a shown notice frame covers stays out of sight, whatever the results say.

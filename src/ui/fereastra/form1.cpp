@@ -112,10 +112,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     tasta_zecimala_ = new TastaZecimala(this);
     // The table lists containers before what they hold. The notice frames
     // must cover the result frames they lie over, whatever their place in
-    // the table: they are raised above their siblings.
+    // the table: they are raised above their siblings, in the table's order.
     for (const auto& d : controale) widgeturi_[static_cast<std::size_t>(d.id)] = creeaza(d);
-    widget(Control::Frame6)->raise();
-    widget(Control::Eroare)->raise();
+    for (Control c : ridicate) widget(c)->raise();
 
     // Boxes name themselves by their caption for screen readers; an output
     // label keeps its value as its name and takes the caption as description.
