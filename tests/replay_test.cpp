@@ -289,9 +289,12 @@ TEST(Replay, ShowPrintsNowAndTheEndPrintsAgain) {
 TEST(Replay, ReadableViewShowsCaptionsAndValues) {
     const auto r = replay(exemplu + "set tbdurcred 70\n");
     ASSERT_EQ(r.cod, 0) << r.erori;
+    // The error frame covers the result frames: they are marked as not seen.
     for (const char* rand :
          {"Valoare Produs          1000 RON", "Total de Plata", "Frame6 [Eroare] (ascuns)",
-          "Durata creditului este prea mare (Perioada maxima - 60 LUNI)."}) {
+          "Durata creditului este prea mare (Perioada maxima - 60 LUNI).",
+          "Frame2 [Informatii Credit]\n", "Frame3 [Costuri] (ascuns)\n", "Frame4 [RATA] (ascuns)\n",
+          "Eroare [Eroare]\n"}) {
         EXPECT_NE(r.iesire.find(rand), std::string::npos) << rand << "\n" << r.iesire;
     }
 }
