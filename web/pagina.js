@@ -11,9 +11,6 @@ const rezultate = ['lbdobaferenta', 'lbdae', 'lbrata', 'lbasig', 'lbcomisgest', 
 // Captions the window may change; each is shown as the window shows it.
 const etichete = ['texvn', 'Alterate', 'tad', 'Label13', 'ibnr', 'Label2', 'Label3', 'Label4', 'Label8',
     'Label5', 'Label6', 'Label9', 'label11', 'Label12', 'Label14', 'Label16', 'Label1'];
-// What the window can hide, as elements of the page.
-const ascunzibile = ['Frame1', 'Frame2', 'Frame3', 'Frame4', 'Frame6', 'Eroare', 'Check1', 'Check2',
-    ...casete, ...iesiri, 'cbasig', 'lbdobaferenta', 'lbdae', 'lbrata', 'lbasig', 'lbcomisgest'];
 
 let pagina;
 let vedere;
@@ -96,12 +93,18 @@ function arata() {
     $('Check1').checked = c.Check1.value === 1;
     $('Check2').checked = c.Check2.value === 1;
 
+    // What the engine says is not seen is hidden: a frame itself, any other
+    // control with its row or label, hidden when any control in it is.
     const ascunse = new Set(vedere.ascunse);
-    for (const id of ascunzibile) {
-        const el = $(id).closest('.rand') ?? $(id).closest('label') ?? $(id);
-        const tinta = ['Frame1', 'Frame2', 'Frame3', 'Frame4', 'Frame6', 'Eroare'].includes(id) ? $(id) : el;
-        tinta.hidden = ascunse.has(id);
+    const cadre = new Set(vedere.cadre);
+    const tinte = new Map();
+    for (const id of Object.keys(c)) {
+        const el = $(id);
+        if (!el) continue;
+        const tinta = cadre.has(id) ? el : el.closest('.rand') ?? el.closest('label') ?? el;
+        tinte.set(tinta, (tinte.get(tinta) ?? false) || ascunse.has(id));
     }
+    for (const [tinta, ascuns] of tinte) tinta.hidden = ascuns;
 
     // A message box of the window: here an alert that does not stop the typing.
     if (vedere.mesaje.length) {

@@ -4,8 +4,6 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <algorithm>
-#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -23,6 +21,7 @@
 #include "replay/utilizator.hpp"
 #include "window/fereastra_memorie.hpp"
 #include "window/instantaneu.hpp"
+#include "window/vizibilitate.hpp"
 
 namespace olmera {
 
@@ -30,28 +29,20 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-bool se_suprapun(const Geometrie& a, const Geometrie& b) {
-    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-           b.top < a.top + a.height;
+// The controls the user does not see, by name: the page hides them.
+json ascunse(const Fereastra& w) {
+    auto j = json::array();
+    for (const auto& d : controale)
+        if (!vazut(w, d.id)) j.push_back(d.nume);
+    return j;
 }
 
-// The notice frames lie over the result frames and the window raises them
-// above, the error frame last: a frame under a shown notice is not seen.
-bool acoperit(const Fereastra& w, Control c) {
-    if (descriere(c).parinte) return false;
-    constexpr std::array deasupra{Control::Frame6, Control::Eroare};
-    const auto* const inceput = std::find(deasupra.begin(), deasupra.end(), c);
-    const auto* const de_la = inceput == deasupra.end() ? deasupra.begin() : inceput + 1;
-    return std::any_of(de_la, deasupra.end(), [&](Control d) {
-        return w.visible(d) && se_suprapun(descriere(c).loc, descriere(d).loc);
-    });
-}
-
-// Seen only when it and every frame around it are shown and not covered.
-bool vizibil(const Fereastra& w, Control c) {
-    for (std::optional<Control> p = c; p; p = descriere(*p).parinte)
-        if (!w.visible(*p) || acoperit(w, *p)) return false;
-    return true;
+// The frames: the page hides a frame itself, any other control with its row.
+json cadre() {
+    auto j = json::array();
+    for (const auto& d : controale)
+        if (d.tip == Tip::frame) j.push_back(d.nume);
+    return j;
 }
 
 json text_optional(const std::optional<std::string>& t) {
@@ -85,6 +76,17 @@ json comparatie_json(const Simulator& s) {
 
 }  // namespace
 
+// The controls not seen in a window whose controls are as in the replay's
+// JSON view (its "controls"), as a JSON list of names: the page's tests
+// judge the native window by the same rule as the page.
+std::string ascunse_in(const std::string& controale_json) {
+    const auto j = json::parse(controale_json);
+    FereastraMemorie w;
+    for (const auto& d : controale)
+        w.set_visible(d.id, j.at(std::string(d.nume)).at("visible").get<bool>());
+    return ascunse(w).dump();
+}
+
 // The page's window. Each call is one thing its user does; the window raises
 // the same notifications as the desktop's, so the same cycles run.
 class Pagina {
@@ -108,10 +110,8 @@ class Pagina {
         json j;
         j["titlu"] = fereastra_.title();
         j["controale"] = controale_json(fereastra_);
-        auto ascunse = json::array();
-        for (const auto& d : controale)
-            if (!vizibil(fereastra_, d.id)) ascunse.push_back(d.nume);
-        j["ascunse"] = ascunse;
+        j["ascunse"] = ascunse(fereastra_);
+        j["cadre"] = cadre();
         auto mesaje = json::array();
         const auto& toate = fereastra_.mesaje();
         for (std::size_t i = mesaje_vazute_; i < toate.size(); ++i)
@@ -175,4 +175,5 @@ EMSCRIPTEN_BINDINGS(olmera) {
         .field("iesire", &olmera::Reluare::iesire)
         .field("cod", &olmera::Reluare::cod);
     function("reda", &olmera::reda);
+    function("ascunse", &olmera::ascunse_in);
 }

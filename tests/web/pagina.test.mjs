@@ -6,6 +6,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { incarca } from './modul.mjs';
 import { porneste_navigator, porneste_servitor, reda_nativ } from './navigator.mjs';
 import { script_aleator } from './scripturi.mjs';
 
@@ -13,9 +14,11 @@ let servitor;
 let adresa;
 let navigator;
 let inchide;
+let modul;
 const cereri = [];
 
 before(async () => {
+    modul = await incarca();
     ({ servitor, adresa } = await porneste_servitor());
     ({ navigator, inchide } = await porneste_navigator());
 });
@@ -69,22 +72,12 @@ async function executa(p, linie) {
 const casete = ['vn', 'ar', 'ad', 'tbvp', 'tbavans', 'tbdurcred'];
 const iesiri = ['tbratakelm', 'bnr', 'tbsumacc', 'tbdob'];
 const etichete = ['lbdobaferenta', 'lbdae', 'lbrata', 'lbasig', 'lbcomisgest', 'Label22', 'Label23', 'Label10'];
-// The frames each shown control lies in, and the notices that cover frames.
-const cadru = {
-    vn: 'Frame1', ar: 'Frame1', ad: 'Frame1', tbratakelm: 'Frame1', bnr: 'Frame1', tbsumacc: 'Frame1',
-    tbvp: 'Frame2', tbavans: 'Frame2', tbdurcred: 'Frame2', tbdob: 'Frame2',
-    lbdobaferenta: 'Frame3', lbdae: 'Frame3', lbrata: 'Frame4', lbasig: 'Frame4', lbcomisgest: 'Frame4',
-    Label22: 'Frame6', Label23: 'Frame6', Label10: 'Eroare',
-};
-const acoperitori = { Frame3: ['Frame6', 'Eroare'], Frame4: ['Eroare'], Frame6: ['Eroare'] };
-
-// What the window shows, from its JSON view: every text and whether it is seen.
+// What the window shows, from its JSON view: every text and whether it is
+// seen, as the engine judges it (frames shown, not under a shown notice).
 function din_json(v) {
     const c = v.controls;
-    const vazut = (id) => {
-        const f = cadru[id];
-        return c[id].visible && c[f].visible && !(acoperitori[f] ?? []).some((a) => c[a].visible);
-    };
+    const ascunse = new Set(JSON.parse(modul.ascunse(JSON.stringify(c))));
+    const vazut = (id) => !ascunse.has(id);
     const o = {};
     for (const id of [...casete, ...iesiri]) o[id] = [c[id].text, vazut(id)];
     for (const id of etichete) o[id] = [c[id].caption.replace(/\r\n|\r/g, '\n'), vazut(id)];
