@@ -162,9 +162,16 @@ ModelOferta model_oferta(const Oferta& o, const Produs& p) {
     return m;
 }
 
+std::vector<RandComparatie> comparatie_oferta(const CifreOferta& o, const Produs& p,
+                                              const Pastrate& pastrate) {
+    std::vector<RandComparatie> randuri;
+    for (const auto& v : compara_durate(o, p, pastrate)) randuri.push_back(rand_comparatie(v));
+    return randuri;
+}
+
 ModelOferta model_oferta(const Oferta& o, const Produs& p, const Pastrate& pastrate) {
     ModelOferta m = model_oferta(o, p);
-    for (const auto& v : compara_durate(o, p, pastrate)) m.comparatie.push_back(rand_comparatie(v));
+    m.comparatie = comparatie_oferta(o, p, pastrate);
     return m;
 }
 

@@ -76,6 +76,9 @@ struct RandComparatie {
 };
 
 RandComparatie rand_comparatie(const VariantaDurata& varianta);
+// The rows of compara_durate, as the documents and the schedule window show them.
+std::vector<RandComparatie> comparatie_oferta(const CifreOferta& oferta, const Produs& produs,
+                                              const Pastrate& pastrate);
 
 struct ModelOferta {
     Intrari intrari;  // as the engine read them

@@ -43,6 +43,9 @@
 #include "ui/fereastra/aplicatie.hpp"
 #include "ui/grafic/fereastra_grafic.hpp"
 #include "utilizator_qt.hpp"
+#include "window/controale.hpp"
+
+Q_DECLARE_METATYPE(olmera::Control)
 
 namespace olmera {
 
@@ -175,6 +178,7 @@ class DialogSalvareTest : public QObject {
     void initTestCase();
     void extension_from_filter_data();
     void extension_from_filter();
+    void proposed_name_data();
     void proposed_name();
     void start_folder_data();
     void start_folder();
@@ -270,14 +274,40 @@ void DialogSalvareTest::extension_from_filter() {
     }
 }
 
+void DialogSalvareTest::proposed_name_data() {
+    QTest::addColumn<Control>("caseta");  // typed after the README's example
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("extensie");
+    QTest::addColumn<QString>("propus");
+    QTest::newRow("example") << C::tbdurcred << "12"
+                             << "pdf"
+                             << "Oferta_2026-12-13_0905_1000.00RON_12luni.pdf";
+    QTest::newRow("24 months") << C::tbdurcred << "24"
+                               << "csv"
+                               << "Oferta_2026-12-13_0905_1000.00RON_24luni.csv";
+    QTest::newRow("12.5 months") << C::tbdurcred << "12.5"
+                                 << "pdf"
+                                 << "Oferta_2026-12-13_0905_1000.00RON_12.5luni.pdf";
+    // Months as the window writes them, to 15 digits: no longer cut to 10 ("12.3456789").
+    QTest::newRow("many decimals") << C::tbdurcred << "12.3456789012345"
+                                   << "xlsx"
+                                   << "Oferta_2026-12-13_0905_1000.00RON_12.3456789012345luni.xlsx";
+    QTest::newRow("huge goods") << C::tbvp << "1E20"
+                                << "pdf"
+                                << "Oferta_2026-12-13_0905_1E+20RON_12luni.pdf";
+}
+
+// The presentation model's name for the offer on screen, with the extension:
+// the numbers the engine read, the minute of the save.
 void DialogSalvareTest::proposed_name() {
+    QFETCH(Control, caseta);
+    QFETCH(QString, text);
+    QFETCH(QString, extensie);
+    QFETCH(QString, propus);
     Banc b;
+    b.utilizator.scrie(caseta, text.toStdString());
     const QDateTime cand(QDate(2026, 12, 13), QTime(9, 5, 30));
-    QCOMPARE(nume_propus(b.aplicatie.simulator().oferta(), cand, QStringLiteral("pdf")),
-             QStringLiteral("Oferta_2026-12-13_0905_1000.00RON_12luni.pdf"));
-    b.utilizator.scrie(C::tbdurcred, "24");
-    QCOMPARE(nume_propus(b.aplicatie.simulator().oferta(), cand, QStringLiteral("csv")),
-             QStringLiteral("Oferta_2026-12-13_0905_1000.00RON_24luni.csv"));
+    QCOMPARE(nume_propus(b.aplicatie.simulator().oferta(), cand, extensie), propus);
 }
 
 void DialogSalvareTest::start_folder_data() {

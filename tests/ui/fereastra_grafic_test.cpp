@@ -11,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QFile>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -26,8 +27,11 @@
 #include <string>
 #include <vector>
 
+#include "contrast.hpp"
 #include "core/acordare.hpp"
+#include "core/simulator.hpp"
 #include "document/cifre.hpp"
+#include "prezentare/model_oferta.hpp"
 #include "ui/fereastra/aplicatie.hpp"
 #include "ui/grafic/asezare_alaturata.hpp"
 #include "ui/grafic/diagrama.hpp"
@@ -92,6 +96,16 @@ struct Banc {
         });
     }
     bool grafic_activata_ = false;
+    // Inputs typed after the README's example, as "box=text;box=text".
+    void scenariu(const QString& pasi) {
+        exemplu();
+        if (pasi.isEmpty()) return;
+        for (const QString& pas : pasi.split(QLatin1Char(';'))) {
+            const QStringList parti = pas.split(QLatin1Char('='));
+            for (const auto& d : controale)
+                if (qs(d.nume) == parti[0]) utilizator.scrie(d.id, parti[1].toStdString());
+        }
+    }
     QStringList randuri_comparatie(int coloana) {
         QStringList r;
         QAbstractItemModel* m = grafic().tabel_comparatie()->model();
@@ -133,6 +147,8 @@ class FereastraGraficTest : public QObject {
     void pick_duration_data();
     void pick_duration();
     void comparison_every_step();
+    void comparison_grantable_data();
+    void comparison_grantable();
     void charts();
     void not_grantable_data();
     void not_grantable();
@@ -468,21 +484,31 @@ void FereastraGraficTest::placement() {
 
 void FereastraGraficTest::pick_duration_data() {
     QTest::addColumn<bool>("dublu_clic");
-    QTest::newRow("double click") << true;
-    QTest::newRow("Enter") << false;
+    QTest::addColumn<QString>("scenariu");   // after the README's example, as not_grantable's
+    QTest::addColumn<QString>("se_acorda");  // the picked row's "Se acordă"
+    QTest::newRow("double click") << true << QString() << "da";
+    QTest::newRow("Enter") << false << QString() << "da";
+    // A row that may not be handed out is still a duration to look at.
+    QTest::newRow("double click, not grantable") << true << "tbvp=50"
+                                                 << "nu se acordă";
+    QTest::newRow("Enter, not grantable") << false << "tbvp=50"
+                                          << "nu se acordă";
 }
 
 // A row picked types its duration into the main window's box: one normal
 // cycle, and the main window shows that offer.
 void FereastraGraficTest::pick_duration() {
     QFETCH(bool, dublu_clic);
+    QFETCH(QString, scenariu);
+    QFETCH(QString, se_acorda);
     Banc b;
-    b.exemplu();
+    b.scenariu(scenariu);
     b.in_grafic();
     b.grafic().file()->setCurrentIndex(1);
     QTableView* t = b.grafic().tabel_comparatie();
     const int rand = static_cast<int>(b.randuri_comparatie(0).indexOf(QStringLiteral("24")));
     QVERIFY(rand >= 0);
+    QCOMPARE(b.randuri_comparatie(7).value(rand), se_acorda);
     const QString rata24 = t->model()->index(rand, 1).data().toString();
     const long inainte = b.aplicatie.simulator().cicluri();
     const QModelIndex celula = t->model()->index(rand, 2);
@@ -519,6 +545,7 @@ void FereastraGraficTest::comparison_every_step() {
     QAbstractItemModel* m = b.grafic().tabel_comparatie()->model();
     QCOMPARE(m->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Acceptat"));
     QCOMPARE(m->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Valoare maximă bunuri"));
+    QCOMPARE(m->headerData(7, Qt::Horizontal).toString(), QStringLiteral("Se acordă"));
     QCOMPARE(b.randuri_comparatie(5), QStringList(pasi.size(), QStringLiteral("da")));
     // At 12 months the row's largest value of goods is the main window's.
     QCOMPARE(b.randuri_comparatie(6).value(1), qs(b.f().text(C::tbsumacc)));
@@ -532,6 +559,87 @@ void FereastraGraficTest::comparison_every_step() {
     const QStringList maxim = b.randuri_comparatie(6);
     for (int i = 0; i < acceptat.size(); ++i)
         QCOMPARE(maxim[i].isEmpty(), acceptat[i] == QStringLiteral("REFUZAT"));
+}
+
+void FereastraGraficTest::comparison_grantable_data() {
+    QTest::addColumn<bool>("exemplu");      // the README's example typed first
+    QTest::addColumn<QString>("scenariu");  // then these, as not_grantable's
+    QTest::addColumn<QString>("durata");    // a row looked at closely
+    QTest::addColumn<QString>("acceptat");  // its "Acceptat"
+    QTest::addColumn<QString>("motiv");     // why it may not be handed out; empty: it may
+    const QString mic = QStringLiteral(
+        "Valoarea finanțată (bunurile minus avansul) este sub minimul de 510.00 RON. Oferta nu "
+        "are DAE: valoarea bunurilor trebuie să depășească 100.00 RON.");
+    QTest::newRow("README example") << true << QString() << "12"
+                                    << "da" << QString();
+    QTest::newRow("product value 50") << true << "tbvp=50"
+                                      << "12"
+                                      << "da" << mic;
+    // 60 months as the window starts: the current row, on its pale yellow.
+    QTest::newRow("blank window") << false << QString() << "60"
+                                  << "da" << mic;
+    QTest::newRow("duration 12.5") << true << "tbdurcred=12.5"
+                                   << "12.5"
+                                   << "da"
+                                   << "Durata trebuie să fie un număr întreg de luni.";
+    // Outside the limits the duration has no row; every step may be handed out.
+    QTest::newRow("duration 70") << true << "tbdurcred=70"
+                                 << "12"
+                                 << "da" << QString();
+    QTest::newRow("refused applicant") << true << "vn=300"
+                                       << "12"
+                                       << "REFUZAT" << QString();
+}
+
+// Each row is the presentation model's row, word for word: whether the
+// applicant is accepted, whether the offer may be handed out at that duration
+// and, where not, why, as the tooltip and accessible description of every
+// cell; such a row is set in italics that read as well as the rest.
+void FereastraGraficTest::comparison_grantable() {
+    QFETCH(bool, exemplu);
+    QFETCH(QString, scenariu);
+    QFETCH(QString, durata);
+    QFETCH(QString, acceptat);
+    QFETCH(QString, motiv);
+    Banc b;
+    if (exemplu) b.scenariu(scenariu);
+    b.aplicatie.actiuni().arata_grafic();
+    b.grafic().file()->setCurrentIndex(1);
+    const Simulator& s = b.aplicatie.simulator();
+    const auto model = model_oferta(s.oferta(), s.produs(), s.pastrate()).comparatie;
+    QTableView* t = b.grafic().tabel_comparatie();
+    QAbstractItemModel* m = t->model();
+    QCOMPARE(m->columnCount(), 8);
+    QCOMPARE(m->headerData(7, Qt::Horizontal).toString(), QStringLiteral("Se acordă"));
+    QCOMPARE(m->rowCount(), static_cast<int>(model.size()));
+    for (int r = 0; r < m->rowCount(); ++r) {
+        const RandComparatie& rand = model[static_cast<std::size_t>(r)];
+        const QVariant asteptat =
+            rand.motiv_neacordare ? QVariant(qs(*rand.motiv_neacordare)) : QVariant();
+        for (int k = 0; k < m->columnCount(); ++k) {
+            const QModelIndex i = m->index(r, k);
+            QCOMPARE(i.data().toString(), qs(rand.texte[static_cast<std::size_t>(k)]));
+            QCOMPARE(i.data(Qt::ToolTipRole), asteptat);
+            QCOMPARE(i.data(Qt::AccessibleDescriptionRole), asteptat);
+            QCOMPARE(i.data(Qt::FontRole).value<QFont>().italic(),
+                     rand.motiv_neacordare.has_value());
+        }
+    }
+
+    const int r = static_cast<int>(b.randuri_comparatie(0).indexOf(durata));
+    QVERIFY2(r >= 0, qPrintable(b.randuri_comparatie(0).join(' ')));
+    QCOMPARE(b.randuri_comparatie(5).value(r), acceptat);
+    QCOMPARE(b.randuri_comparatie(7).value(r),
+             motiv.isEmpty() ? QStringLiteral("da") : QStringLiteral("nu se acordă"));
+    const QModelIndex celula = m->index(r, 7);
+    QCOMPARE(celula.data(Qt::ToolTipRole).toString(), motiv);
+    if (motiv.isEmpty()) return;
+    // The italics as drawn: as dark on the row's shade as any figure.
+    t->scrollTo(celula);
+    const auto d = contrast_desenat(t->viewport()->grab(t->visualRect(celula)).toImage());
+    QVERIFY2(d.raport >= 4.5,
+             qPrintable(
+                 QStringLiteral("%1 on %2, %3:1").arg(d.text.name(), d.fond.name()).arg(d.raport)));
 }
 
 // The curves are the tables' figures, the current duration marked.
@@ -582,14 +690,7 @@ void FereastraGraficTest::not_grantable_data() {
 void FereastraGraficTest::not_grantable() {
     QFETCH(QString, scenariu);
     Banc b;
-    if (!scenariu.isEmpty()) {
-        b.exemplu();
-        for (const QString& pas : scenariu.split(QLatin1Char(';'))) {
-            const QStringList parti = pas.split(QLatin1Char('='));
-            for (const auto& d : controale)
-                if (qs(d.nume) == parti[0]) b.utilizator.scrie(d.id, parti[1].toStdString());
-        }
-    }
+    if (!scenariu.isEmpty()) b.scenariu(scenariu);
     const Oferta& o = b.aplicatie.simulator().oferta();
     const auto motiv = motiv_neacordare(o, b.aplicatie.simulator().produs());
     QVERIFY2(motiv.has_value(), "the rule lets this offer out");

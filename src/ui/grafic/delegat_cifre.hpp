@@ -34,7 +34,8 @@ class DelegatCifre : public QStyledItemDelegate {
     bool deseneaza_cifre(QPainter* p, const QRect& zona, const QString& text,
                          const QFont& font) const;
 
-    mutable std::array<Glife, 2> glife_;  // the plain and the bold font
+    // The plain, bold, italic (a row that may not be handed out) and bold italic font.
+    mutable std::array<Glife, 4> glife_;
     mutable std::size_t urmatorul_ = 0;
 };
 

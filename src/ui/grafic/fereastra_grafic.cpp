@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "core/acordare.hpp"
-#include "core/comparatie.hpp"
 #include "core/simulator.hpp"
 #include "prezentare/model_oferta.hpp"
 #include "ui/fereastra/texte_qt.hpp"
@@ -232,19 +231,21 @@ void FereastraGrafic::actualizeaza() {
         grafic_vechi_ = false;
     } else if (file_->currentIndex() == 1 && comparatie_vechi_) {
         titlu_comparatie_->setText(rand_titlu(o, p));
-        auto variante = compara_durate(o, p, simulator_.pastrate());
+        // The presentation model's rows, as the documents have them; the
+        // chart draws their numbers, so table and curves cannot disagree.
+        std::vector<RandComparatie> randuri = comparatie_oferta(o, p, simulator_.pastrate());
         std::vector<QPointF> rate;
         std::vector<QPointF> totaluri;
-        for (const auto& v : variante)
-            if (v.valida) {
-                rate.emplace_back(v.durata, v.rata);
-                totaluri.emplace_back(v.durata, v.total_de_plata);
+        for (const auto& r : randuri)
+            if (r.varianta.valida) {
+                rate.emplace_back(r.varianta.durata, r.varianta.rata);
+                totaluri.emplace_back(r.varianta.durata, r.varianta.total_de_plata);
             }
         diagrama_comparatie_->arata(
             {{QStringLiteral("Rata lunară"), albastru, std::move(rate)},
              {QStringLiteral("Total de plată"), portocaliu, std::move(totaluri)}},
             o.intrari.durata, QStringLiteral("luni"));
-        model_comparatie_->arata(std::move(variante));
+        model_comparatie_->arata(std::move(randuri));
         comparatie_vechi_ = false;
     }
 }

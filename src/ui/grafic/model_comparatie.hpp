@@ -1,14 +1,15 @@
-// The offer at every duration the product allows, as a table model: whether
-// the applicant is accepted there and the largest value of goods beside the
-// figures; the duration on screen is highlighted.
+// The offer at every duration the product allows, as a table model: the
+// presentation model's comparison rows as they are, whether the applicant is
+// accepted there, the largest value of goods and whether the offer may be
+// handed out beside the figures. The duration on screen is highlighted; a row
+// that may not be handed out is set in italics, with the reason as its
+// tooltip and accessible description.
 #pragma once
 
-#include <array>
 #include <optional>
-#include <string_view>
 #include <vector>
 
-#include "core/comparatie.hpp"
+#include "prezentare/model_oferta.hpp"
 #include "ui/grafic/model_tabel.hpp"
 
 namespace olmera {
@@ -19,11 +20,7 @@ class ModelComparatie : public ModelTabel {
   public:
     using ModelTabel::ModelTabel;
 
-    static constexpr std::array<std::string_view, 7> coloane = {
-        "Durata (luni)", "Rata lunară", "Cost total",           "Total de plată",
-        "DAE",           "Acceptat",    "Valoare maximă bunuri"};
-
-    void arata(std::vector<VariantaDurata> variante);
+    void arata(std::vector<RandComparatie> randuri);
     // The duration of a row, to be picked.
     std::optional<double> durata(int rand) const;
 
@@ -33,7 +30,7 @@ class ModelComparatie : public ModelTabel {
     QVariant headerData(int sectiune, Qt::Orientation orientare, int rol) const override;
 
   private:
-    std::vector<VariantaDurata> variante_;
+    std::vector<RandComparatie> randuri_;
 };
 
 }  // namespace olmera

@@ -15,7 +15,7 @@
 #include <QToolTip>
 
 #include "core/oferta.hpp"
-#include "document/cifre.hpp"
+#include "prezentare/model_oferta.hpp"
 #include "ui/fereastra/texte_qt.hpp"
 
 namespace olmera {
@@ -56,10 +56,14 @@ QString cu_extensia_filtrului(const QString& cale, const QString& filtru) {
 }
 
 QString nume_propus(const CifreOferta& o, const QDateTime& cand, const QString& extensie) {
-    return QStringLiteral("Oferta_%1_%2_%3RON_%4luni.%5")
-        .arg(cand.toString(QStringLiteral("yyyy-MM-dd")), cand.toString(QStringLiteral("HHmm")),
-             qs(text_suma(o.intrari.val_produs)), QString::number(o.intrari.durata, 'g', 10),
-             extensie);
+    const QDate zi = cand.date();
+    const QTime ora = cand.time();
+    const Moment moment{.an = zi.year(),
+                        .luna = zi.month(),
+                        .zi = zi.day(),
+                        .ora = ora.hour(),
+                        .minut = ora.minute()};
+    return qs(radacina_nume_fisier(o.intrari, moment)) + u'.' + extensie;
 }
 
 QString dosar_acasa() {

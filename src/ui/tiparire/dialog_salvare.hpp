@@ -35,7 +35,9 @@ QString cu_extensie(const QString& cale, const QString& extensie);
 // first is added.
 QString cu_extensia_filtrului(const QString& cale, const QString& filtru);
 
-// A name that tells offers apart: "Oferta_2026-12-13_0915_1000.00RON_12luni.pdf".
+// A name that tells offers apart, the presentation model's
+// (radacina_nume_fisier) with the extension:
+// "Oferta_2026-12-13_0915_1000.00RON_12luni.pdf".
 QString nume_propus(const CifreOferta& oferta, const QDateTime& cand, const QString& extensie);
 
 // The user's home folder, for the dialog and the settings alike: the HOME
