@@ -128,14 +128,12 @@ function ziuaDeAzi() {
     return `${doua(d.getDate())}.${doua(d.getMonth() + 1)}.${d.getFullYear()}`;
 }
 
-// Oferta_<date>_<time>_<goods>RON_<months>luni, as the desktop names its files.
+// The name the desktop would propose now: the engine builds it from the
+// numbers it read; the page gives only its clock.
 function numeFisier(extensie) {
     const d = new Date();
-    const doua = (n) => String(n).padStart(2, '0');
-    const bunuri = vedere.controale.tbvp.text.trim().replace(/[^0-9.]/g, '') || '0';
-    const luni = vedere.controale.tbdurcred.text.trim().replace(/[^0-9.]/g, '') || '0';
-    return `Oferta_${d.getFullYear()}-${doua(d.getMonth() + 1)}-${doua(d.getDate())}_` +
-        `${doua(d.getHours())}${doua(d.getMinutes())}_${bunuri}RON_${luni}luni.${extensie}`;
+    return pagina.numeFisier(d.getFullYear(), d.getMonth() + 1, d.getDate(), d.getHours(),
+        d.getMinutes(), extensie);
 }
 
 function descarca(romana) {

@@ -16,6 +16,7 @@
 #include "document/foaie.hpp"
 #include "document/grafic_text.hpp"
 #include "numeric/conversii.hpp"
+#include "prezentare/model_oferta.hpp"
 #include "reluare.hpp"
 #include "replay/oferta_json.hpp"
 #include "replay/utilizator.hpp"
@@ -146,6 +147,16 @@ class Pagina {
         if (!acordabila(simulator_.oferta(), simulator_.produs())) return {};
         return foaie_oferta_html(simulator_.oferta(), simulator_.produs(), data);
     }
+    // The name proposed for a hand-out, as the desktop proposes it: from the
+    // numbers the engine read, never from the boxes' texts. The page passes
+    // its own clock's date and time.
+    std::string numeFisier(int an, int luna, int zi, int ora, int minut,
+                           const std::string& extensie) const {
+        return radacina_nume_fisier(
+                   simulator_.oferta().intrari,
+                   {.an = an, .luna = luna, .zi = zi, .ora = ora, .minut = minut}) +
+               '.' + extensie;
+    }
     std::string copie() const {
         if (!acordabila(simulator_.oferta(), simulator_.produs())) return {};
         return cifre_tab(simulator_.oferta(), simulator_.produs());
@@ -170,7 +181,8 @@ EMSCRIPTEN_BINDINGS(olmera) {
         .function("vedere", &olmera::Pagina::vedere)
         .function("csv", &olmera::Pagina::csv)
         .function("foaie", &olmera::Pagina::foaie)
-        .function("copie", &olmera::Pagina::copie);
+        .function("copie", &olmera::Pagina::copie)
+        .function("numeFisier", &olmera::Pagina::numeFisier);
     value_object<olmera::Reluare>("Reluare")
         .field("iesire", &olmera::Reluare::iesire)
         .field("cod", &olmera::Reluare::cod);

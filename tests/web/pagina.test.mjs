@@ -215,7 +215,7 @@ test("the CSV download is the desktop's CSV, byte for byte", async () => {
         }
         const csv = fisiere.find((f) => f.endsWith('.csv'));
         assert.ok(csv, 'no file downloaded');
-        assert.match(csv, /^Oferta_.*_1000RON_12luni\.csv$/);
+        assert.match(csv, /^Oferta_\d{4}-\d\d-\d\d_\d{4}_1000\.00RON_12luni\.csv$/);
         // Compared as Latin-1 text: byte for byte, and a readable difference.
         assert.equal(readFileSync(join(dir, csv)).toString('latin1'),
                      reda_nativ(script_exemplu, '--format', 'csv').toString('latin1'));
