@@ -60,16 +60,23 @@ function arataGrafic(g) {
     scrieRanduri(tabel.tFoot, [g.total]);
 }
 
-function arataComparatie(variante) {
-    const corp = $('comparatie').tBodies[0];
-    scrieRanduri(corp, variante.map((v) => [v.durata, v.rata, v.cost_total, v.total_de_plata, v.dae,
-        v.acceptat, v.valoare_maxima]));
-    variante.forEach((v, r) => {
-        const tr = corp.rows[r];
-        tr.classList.toggle('curenta', v.curenta);
-        if (v.curenta) tr.setAttribute('aria-current', 'true');
+// The model's rows as they come; a row that may not be handed out is marked
+// and says why (its title), as the desktop's tooltip does.
+function arataComparatie(c) {
+    const tabel = $('comparatie');
+    if (!tabel.tHead.rows.length) tabel.tHead.append(randTabel(c.coloane, 'th'));
+    const corp = tabel.tBodies[0];
+    scrieRanduri(corp, c.randuri.map((r) => r.texte));
+    const refuz = c.coloane.indexOf('Acceptat');
+    c.randuri.forEach((r, i) => {
+        const tr = corp.rows[i];
+        tr.classList.toggle('curenta', r.curenta);
+        if (r.curenta) tr.setAttribute('aria-current', 'true');
         else tr.removeAttribute('aria-current');
-        tr.cells[5].classList.toggle('refuzat', v.acceptat !== 'da');
+        tr.cells[refuz].classList.toggle('refuzat', !r.acceptat);
+        tr.classList.toggle('neacordabil', !r.acordabila);
+        if (r.motiv) tr.title = r.motiv;
+        else tr.removeAttribute('title');
     });
 }
 

@@ -58,21 +58,17 @@ json randuri_json(const Oferta& o) {
         {"coloane", coloane_grafic}, {"randuri", j}, {"total", texte_total(total_grafic(randuri))}};
 }
 
+// The comparison as the desktop's table shows it: the model's rows, their
+// texts, and whether each may be handed out and why.
 json comparatie_json(const Simulator& s) {
-    auto j = json::array();
-    for (const auto& v : compara_durate(s.oferta(), s.produs(), s.pastrate())) {
-        j.push_back({{"durata", text_general(v.durata)},
-                     {"curenta", v.curenta},
-                     {"valida", v.valida},
-                     {"rata", text_suma(v.rata)},
-                     {"cost_total", text_suma(v.cost_total)},
-                     {"total_de_plata", text_suma(v.total_de_plata)},
-                     {"dae", v.dae ? format_procent(*v.dae, "0.00", " %") : std::string()},
-                     {"acceptat", v.acceptat ? "da" : "REFUZAT"},
-                     {"valoare_maxima", v.valoare_maxima ? text_suma(*v.valoare_maxima) : ""},
-                     {"acordabila", v.acordabila}});
-    }
-    return j;
+    auto randuri = json::array();
+    for (const auto& r : comparatie_oferta(s.oferta(), s.produs(), s.pastrate()))
+        randuri.push_back({{"texte", r.texte},
+                           {"curenta", r.varianta.curenta},
+                           {"acceptat", r.varianta.acceptat},
+                           {"acordabila", r.varianta.acordabila},
+                           {"motiv", text_optional(r.motiv_neacordare)}});
+    return {{"coloane", coloane_comparatie}, {"randuri", randuri}};
 }
 
 }  // namespace

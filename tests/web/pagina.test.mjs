@@ -269,6 +269,42 @@ test('nothing is handed out for an offer the desktop would not hand out', async 
     }
 });
 
+test('the comparison marks the durations that may not be handed out, and says why', async (t) => {
+    const cazuri = [
+        { nume: 'goods of 50 RON', script: ['type vn 3000', 'type tbvp 50'], neacordabile: 10 },
+        { nume: 'a fractional duration', script: ['type vn 3000', 'type tbvp 1000', 'backspace tbdurcred 2', 'type tbdurcred 12.5'], neacordabile: 1 },
+        { nume: 'the example', script: [...exemplu, 'backspace tbdurcred 2', 'type tbdurcred 12'], neacordabile: 0 },
+    ];
+    for (const caz of cazuri) {
+        await t.test(caz.nume, async () => {
+            const p = await pagina_noua();
+            for (const linie of caz.script) await executa(p, linie);
+            const tabel = await p.evaluate(() => {
+                const t = document.getElementById('comparatie');
+                return {
+                    coloane: [...t.tHead.rows[0].cells].map((c) => c.textContent),
+                    randuri: [...t.tBodies[0].rows].map((r) => ({
+                        se_acorda: r.cells[r.cells.length - 1].textContent,
+                        marcat: r.classList.contains('neacordabil'),
+                        titlu: r.title,
+                        italic: getComputedStyle(r.cells[1]).fontStyle === 'italic',
+                    })),
+                };
+            });
+            assert.equal(tabel.coloane.at(-1), 'Se acordă');
+            const marcate = tabel.randuri.filter((r) => r.marcat);
+            assert.equal(marcate.length, caz.neacordabile);
+            for (const r of tabel.randuri) {
+                assert.equal(r.se_acorda, r.marcat ? 'nu se acordă' : 'da');
+                assert.equal(r.italic, r.marcat);
+                assert.equal(r.titlu !== '', r.marcat);
+            }
+            if (caz.neacordabile === 1) assert.equal(marcate[0].titlu, 'Durata trebuie să fie un număr întreg de luni.');
+            await p.close();
+        });
+    }
+});
+
 test('"Copiază oferta" puts the figures on the clipboard', async () => {
     const p = await pagina_exemplu();
     await navigator.defaultBrowserContext().overridePermissions(adresa.slice(0, -1), ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
