@@ -120,7 +120,7 @@ class Pagina {
         j["acordabila"] = !motiv;
         j["motiv"] = text_optional(motiv);
         j["neincadrare"] = text_optional(neincadrare(o, p));
-        j["descriere"] = o.date_invalide ? "Oferta nu este valabilă: " + motiv_invalid(o)
+        j["descriere"] = o.date_invalide ? "Oferta nu este valabilă: " + motiv_invalid(o, p)
                                          : descriere_oferta(o, p);
         j["grafic"] = motiv ? json(nullptr) : randuri_json(o);
         j["comparatie"] = comparatie_json(simulator_);

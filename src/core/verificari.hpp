@@ -11,7 +11,7 @@
 
 namespace olmera {
 
-// In the order their reasons are stated.
+// In the order their reasons are stated; the last stays last (numar_verificari).
 enum class Verificare : std::uint8_t {
     durata_peste_maxim,    // limit: the longest duration, months
     durata_sub_minim,      // limit: the shortest duration, months
@@ -22,7 +22,8 @@ enum class Verificare : std::uint8_t {
     dae_necalculabila,     // the DAE could not be had
     cifre_nefinite,        // a figure beyond the range of the computer's numbers
 };
-inline constexpr std::size_t numar_verificari = 8;
+inline constexpr std::size_t numar_verificari =
+    static_cast<std::size_t>(Verificare::cifre_nefinite) + 1;
 
 // The failed checks of one offer; none failed: the offer may be handed out.
 class Abateri {

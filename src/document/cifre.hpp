@@ -20,7 +20,6 @@ inline std::string cifre_tab(const Oferta& oferta, const Produs& produs) {
 }
 
 // The window's error-frame messages (the legacy's words) joined, or empty.
-// The product names the smallest credit; the page passes none yet.
-std::string motiv_invalid(const CifreOferta& oferta, const Produs& produs = produs_olmera);
+std::string motiv_invalid(const CifreOferta& oferta, const Produs& produs);
 
 }  // namespace olmera

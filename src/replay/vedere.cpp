@@ -51,10 +51,11 @@ std::string pe_randuri(const std::string& text, const std::string& indent) {
 // Named too: the two notice frames share the caption "Eroare". A frame under
 // a shown notice is hidden as well: the user does not see it.
 bool cadru(std::ostream& o, const FereastraMemorie& w, C c) {
+    const bool vazuta = vazut(w, c);
     o << descriere(c).nume << " [" << vizibil(w.text(c)) << "]";
-    if (!vazut(w, c)) o << " (ascuns)";
+    if (!vazuta) o << " (ascuns)";
     o << '\n';
-    return vazut(w, c);
+    return vazuta;
 }
 
 // A box or result label with the caption that names it.

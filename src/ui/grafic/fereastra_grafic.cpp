@@ -50,6 +50,14 @@ QString rand_titlu(const Oferta& o, const Produs& p) {
     return qs(text);
 }
 
+// What the desktop's frame adds around a window: its frame less its inside.
+QMargins rama(const QWidget& w) {
+    const QRect cadru = w.frameGeometry();
+    const QRect interior = w.geometry();
+    return {interior.left() - cadru.left(), interior.top() - cadru.top(),
+            cadru.right() - interior.right(), cadru.bottom() - interior.bottom()};
+}
+
 // Dark blue and burnt orange: apart for the colour-blind, and dark enough on white.
 const QColor albastru(0, 84, 166);
 const QColor portocaliu(196, 84, 0);
@@ -142,16 +150,13 @@ void FereastraGrafic::arata_langa(const QWidget& principala, const std::vector<Q
             // only the size is this window's to choose.
             resize(size().boundedTo(principala.screen()->availableSize()));
         } else {
-            const QRect cadru = principala.frameGeometry();
-            const QRect interior = principala.geometry();
             Asezare a;
-            a.principala = cadru;
+            a.principala = principala.frameGeometry();
             a.dorita = size();
             a.minim = loc_minim.expandedTo(minimumSizeHint());
             a.disponibil = principala.screen()->availableGeometry();
             // This window's frame is taken to be as the main one's.
-            a.rama = QMargins(interior.left() - cadru.left(), interior.top() - cadru.top(),
-                              cadru.right() - interior.right(), cadru.bottom() - interior.bottom());
+            a.rama = rama(principala);
             a.de_vazut = de_vazut;
             if (in_lucru_ && in_lucru_->window() == &principala)
                 a.in_lucru = QRect(in_lucru_->mapToGlobal(QPoint(0, 0)), in_lucru_->size());
@@ -168,15 +173,11 @@ void FereastraGrafic::arata_langa(const QWidget& principala, const std::vector<Q
 bool FereastraGrafic::eventFilter(QObject* o, QEvent* e) {
     // Exposed: framed by now, the frame's real margins known.
     if (o == windowHandle() && e->type() == QEvent::Expose && asezare_ && isVisible()) {
-        const QRect cadru = frameGeometry();
-        const QRect interior = geometry();
-        asezare_->rama =
-            QMargins(interior.left() - cadru.left(), interior.top() - cadru.top(),
-                     cadru.right() - interior.right(), cadru.bottom() - interior.bottom());
+        asezare_->rama = rama(*this);
         const QRect loc = loc_alaturat(*asezare_);
         asezare_.reset();
         windowHandle()->removeEventFilter(this);
-        if (loc != interior) setGeometry(loc);
+        if (loc != geometry()) setGeometry(loc);
     }
     return QWidget::eventFilter(o, e);
 }
