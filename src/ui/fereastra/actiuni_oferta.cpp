@@ -170,7 +170,7 @@ FisierAles ActiuniOferta::alege(const QString& titlu, const QStringList& filtre)
             .filePath(nume_propus(simulator_.oferta(), QDateTime::currentDateTime(),
                                   extensie_filtru(filtre.value(0))));
     FisierAles ales = alege_fisier_(titlu, propus, filtre);
-    ales.cale = cu_extensie(ales.cale, extensie_filtru(filtre.value(ales.filtru)));
+    ales.cale = cu_extensia_filtrului(ales.cale, filtre.value(ales.filtru));
     return ales;
 }
 

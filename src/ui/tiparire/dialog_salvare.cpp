@@ -42,10 +42,6 @@ QStringList extensii_filtru(const QString& filtru) {
     return extensii;
 }
 
-QString cu_extensie(const QString& cale, const QString& extensie) {
-    return cu_extensia_filtrului(cale, QStringLiteral("(*.%1)").arg(extensie));
-}
-
 QString cu_extensia_filtrului(const QString& cale, const QString& filtru) {
     const QStringList extensii = extensii_filtru(filtru);
     if (cale.isEmpty() || extensii.isEmpty()) return cale;

@@ -25,14 +25,11 @@ QString extensie_filtru(const QString& filtru);
 // Every extension it names: "Foi (*.xlsx *.XLSX)" gives "xlsx" and "XLSX".
 QStringList extensii_filtru(const QString& filtru);
 
-// `cale` with `.extensie` added unless its name already ends with it (in any
-// case): "Oferta Ionescu 1.500" becomes "Oferta Ionescu 1.500.pdf", and
-// "f17.xlsx" saved as a PDF "f17.xlsx.pdf". A dot alone says nothing of the
-// kind of file, so the toolkit's rule (add it only where the name has no dot)
-// is not followed.
-QString cu_extensie(const QString& cale, const QString& extensie);
-// The same with the filter's extensions: any of them is kept, else the
-// first is added.
+// `cale` as it stands where its name already ends with one of the filter's
+// extensions (in any case), else with the first added: "Oferta Ionescu
+// 1.500" becomes "Oferta Ionescu 1.500.pdf", and "f17.xlsx" saved as a PDF
+// "f17.xlsx.pdf". A dot alone says nothing of the kind of file, so the
+// toolkit's rule (add it only where the name has no dot) is not followed.
 QString cu_extensia_filtrului(const QString& cale, const QString& filtru);
 
 // A name that tells offers apart, the presentation model's
