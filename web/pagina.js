@@ -80,6 +80,239 @@ function arataComparatie(c) {
     });
 }
 
+// The notice of the last action: shown after the keystroke that raised it,
+// emptied by the next action that raised nothing, so it never stands above
+// a later offer. Its :empty rule hides it.
+function arataAviz(aviz) {
+    const el = $('alerta-durata');
+    if (!aviz) {
+        if (el.firstChild) el.replaceChildren();
+        return;
+    }
+    const titlu = document.createElement('p');
+    titlu.textContent = `${aviz.title}: ${randuri(aviz.text)}`;
+    const linie = document.createElement('p');
+    linie.className = 'linie';
+    linie.textContent = aviz.line;
+    // New nodes each time: the same notice raised twice is announced twice.
+    el.replaceChildren(titlu, linie);
+}
+
+// What the engine read from a box, under the box, where it is not what the
+// box plainly says; the box is described by it only while it is shown.
+function arataCitite(citite) {
+    for (const id of casete) {
+        const el = $(`citit-${id}`);
+        const text = citite?.[id];
+        scrieText(el, text ?? '');
+        el.hidden = text === undefined;
+        if (text === undefined) $(id).removeAttribute('aria-describedby');
+        else $(id).setAttribute('aria-describedby', el.id);
+    }
+}
+
+// One announcement once the typing pauses: the line said first, or else the
+// installment and the total to pay, each with the engine's name and text.
+const pauza_anunt = 700;
+const cifre_anuntate = ['Rata lunară (RON)', 'Total de plată (RON)'];
+let ceas_anunt;
+
+function textAnunt(p) {
+    if (p.first_line.kind !== 'none') return p.first_line.text;
+    const cifre = p.sections.flatMap((s) => s.figures);
+    return cifre_anuntate
+        .map((nume) => cifre.find((c) => c.name === nume))
+        .filter((c) => c && c.text)
+        .map((c) => `${c.name}: ${c.text}`)
+        .join(', ');
+}
+
+function pregatesteAnuntul() {
+    clearTimeout(ceas_anunt);
+    ceas_anunt = setTimeout(() => {
+        $('anunt').textContent = textAnunt(vedere.presentation);
+    }, pauza_anunt);
+}
+
+// The charts: inline SVG drawn in the page's own pixels (the viewBox is the
+// figure's width), so the labels keep their size on a phone. Every label is
+// an engine's text: the columns' names and the rows' texts.
+const svg_ns = 'http://www.w3.org/2000/svg';
+
+function nodSvg(nume, atribute, parinte, text) {
+    const el = document.createElementNS(svg_ns, nume);
+    for (const [k, v] of Object.entries(atribute)) el.setAttribute(k, String(v));
+    if (text !== undefined) el.textContent = text;
+    parinte?.append(el);
+    return el;
+}
+
+const finit = (x) => typeof x === 'number' && Number.isFinite(x);
+
+// A marker of series 0 (a circle) or 1 (a square): told apart without colour.
+function marcaj(serie, x, y, r, clase, parinte) {
+    const clasa = `punct seria-${serie} ${clase}`.trim();
+    if (serie === 0) return nodSvg('circle', { cx: x, cy: y, r, class: clasa }, parinte);
+    return nodSvg('rect', { x: x - r, y: y - r, width: 2 * r, height: 2 * r, class: clasa }, parinte);
+}
+
+// A chart of one or two series over the same x. `serii`: [{nume, valori,
+// texte}], each with its own scale from zero (the first on the left, the
+// second on the right); `clase[i]`: the classes of point i; `marcat`: the
+// index of the x marked.
+function deseneazaDiagrama(figura, { titlu, descris_de, axa_x, x, texte_x, serii, clase = [], marcat }) {
+    const latime = Math.max(280, Math.round(figura.clientWidth || 640));
+    const inaltime = latime < 500 ? 210 : 260;
+    const doua = serii.length > 1;
+    const st = 62;
+    const dr = doua ? 62 : 16;
+    const sus = 30;
+    const jos = 40;
+    const zona = { x0: st, x1: latime - dr, y0: sus, y1: inaltime - jos };
+    const x_min = Math.min(...x);
+    const x_max = Math.max(...x);
+    const px = (v) => (x_max > x_min ? zona.x0 + ((v - x_min) / (x_max - x_min)) * (zona.x1 - zona.x0)
+        : (zona.x0 + zona.x1) / 2);
+
+    const svg = nodSvg('svg', {
+        viewBox: `0 0 ${latime} ${inaltime}`, role: 'img',
+        'aria-labelledby': titlu, 'aria-describedby': descris_de,
+    });
+    const grila = nodSvg('g', {}, svg);
+    nodSvg('line', { x1: zona.x0, y1: zona.y1, x2: zona.x1, y2: zona.y1, class: 'axa' }, svg);
+
+    if (marcat !== undefined) {
+        const xm = px(x[marcat]);
+        nodSvg('line', { x1: xm, y1: zona.y0, x2: xm, y2: zona.y1, class: 'marcaj' }, svg);
+    }
+
+    // The x labels: the marked one and the last first, then as many others
+    // as fit without touching.
+    const ordine = [...x.keys()].reverse();
+    if (marcat !== undefined) ordine.unshift(marcat);
+    const puse = [];
+    for (const i of ordine) {
+        const xi = px(x[i]);
+        if (puse.some((p) => Math.abs(p - xi) < 30)) continue;
+        puse.push(xi);
+        nodSvg('line', { x1: xi, y1: zona.y1, x2: xi, y2: zona.y1 + 4, class: 'axa' }, svg);
+        nodSvg('text', {
+            x: xi, y: zona.y1 + 16, 'text-anchor': 'middle',
+            'font-weight': i === marcat ? 'bold' : 'normal',
+        }, svg, texte_x[i]);
+    }
+    nodSvg('text', { x: (zona.x0 + zona.x1) / 2, y: inaltime - 6, 'text-anchor': 'middle' }, svg, axa_x);
+
+    serii.forEach((s, k) => {
+        const maxim = Math.max(0, ...s.valori.filter(finit));
+        const py = (v) => zona.y1 - (maxim > 0 ? (v / maxim) * 0.92 * (zona.y1 - zona.y0) : 0);
+        // The scale: the largest and the smallest figure, as the engine wrote them.
+        const cu_valori = [...s.valori.keys()].filter((i) => finit(s.valori[i]));
+        if (!cu_valori.length) return;
+        const i_max = cu_valori.reduce((a, i) => (s.valori[i] > s.valori[a] ? i : a));
+        const i_min = cu_valori.reduce((a, i) => (s.valori[i] < s.valori[a] ? i : a));
+        const etichete = [i_max];
+        if (py(s.valori[i_min]) - py(s.valori[i_max]) >= 16) etichete.push(i_min);
+        for (const i of etichete) {
+            const y = py(s.valori[i]);
+            if (k === 0) nodSvg('line', { x1: zona.x0, y1: y, x2: zona.x1, y2: y, class: 'grila' }, grila);
+            nodSvg('text', {
+                x: k === 0 ? zona.x0 - 6 : zona.x1 + 6, y: y + 4, 'text-anchor': k === 0 ? 'end' : 'start',
+            }, svg, s.texte[i]);
+        }
+        const drum = cu_valori.map((i, j) => `${j ? 'L' : 'M'}${px(x[i]).toFixed(1)} ${py(s.valori[i]).toFixed(1)}`);
+        nodSvg('path', { d: drum.join(' '), class: `curba seria-${k}` }, svg);
+        const r = x.length > 24 ? 2.5 : 4;
+        for (const i of cu_valori) {
+            const clasa = [...(clase[i] ?? []), i === marcat ? 'curent' : ''].join(' ');
+            marcaj(k, px(x[i]), py(s.valori[i]), i === marcat ? r + 2 : r, clasa, svg);
+        }
+        // The legend: the first series above the left scale, the second above the right.
+        const lx = k === 0 ? 8 : latime - 8;
+        const ancora = k === 0 ? 'start' : 'end';
+        const text = nodSvg('text', { x: k === 0 ? lx + 36 : lx - 36, y: 18, 'text-anchor': ancora }, svg, s.nume);
+        const l0 = k === 0 ? lx : lx - 30;
+        nodSvg('line', { x1: l0, y1: 14, x2: l0 + 30, y2: 14, class: `curba seria-${k}` }, svg);
+        marcaj(k, l0 + 15, 14, 4, '', svg);
+        text.classList.add('legenda');
+    });
+    figura.querySelector('svg')?.remove();
+    figura.append(svg);
+}
+
+let ultima_prezentare;
+
+function arataDiagrame(p) {
+    ultima_prezentare = p;
+    const sold = $('diagrama-sold');
+    const durate = $('diagrama-durate');
+    const g = p.schedule;
+    // No schedule, no chart: an offer that may not be handed out is not drawn.
+    sold.hidden = !g;
+    durate.hidden = !g;
+    if (!g) {
+        sold.querySelector('svg')?.remove();
+        durate.querySelector('svg')?.remove();
+        return;
+    }
+    const luna = g.columns.indexOf('Luna');
+    const ramas = g.columns.indexOf('Sold rămas');
+    deseneazaDiagrama(sold, {
+        titlu: 'titlu-diagrama-sold', descris_de: 'grafic', axa_x: g.columns[luna],
+        x: g.rows.map((r) => r.month), texte_x: g.rows.map((r) => r.texts[luna]),
+        serii: [{ nume: g.columns[ramas], valori: g.rows.map((r) => r.balance), texte: g.rows.map((r) => r.texts[ramas]) }],
+    });
+    const c = p.comparison;
+    const curenta = c.rows.findIndex((r) => r.current);
+    const col = (nume) => c.columns.indexOf(nume);
+    const [durata, rata, total] = [col('Durata (luni)'), col('Rata lunară'), col('Total de plată')];
+    deseneazaDiagrama(durate, {
+        titlu: 'titlu-diagrama-durate', descris_de: 'comparatie', axa_x: c.columns[durata],
+        x: c.rows.map((r) => r.months), texte_x: c.rows.map((r) => r.texts[durata]),
+        serii: [
+            { nume: c.columns[rata], valori: c.rows.map((r) => r.installment), texte: c.rows.map((r) => r.texts[rata]) },
+            { nume: c.columns[total], valori: c.rows.map((r) => r.total_to_pay), texte: c.rows.map((r) => r.texts[total]) },
+        ],
+        clase: c.rows.map((r) => (r.grantable ? [] : ['neacordabil'])),
+        marcat: curenta >= 0 ? curenta : undefined,
+    });
+}
+
+// A width change redraws the charts at the new size.
+function urmaresteLatimea() {
+    let latime = 0;
+    new ResizeObserver((intrari) => {
+        const noua = Math.round(intrari[0].contentRect.width);
+        if (noua === latime) return;
+        latime = noua;
+        if (ultima_prezentare) arataDiagrame(ultima_prezentare);
+    }).observe($('simulator'));
+}
+
+// A comparison row picked (a click, Enter or Space) types its duration into
+// the duration box as the agent would, as the desktop's double click does;
+// a duration that may not be handed out too.
+function alegeRand(tr) {
+    const r = vedere.presentation.comparison.rows[tr.sectionRowIndex];
+    if (!r) return;
+    const durata = r.texts[vedere.presentation.comparison.columns.indexOf('Durata (luni)')];
+    pagina.scrie('tbdurcred', durata);
+    dupaActiune();
+}
+
+function leagaComparatia() {
+    const corp = $('comparatie').tBodies[0];
+    corp.addEventListener('click', (e) => {
+        const tr = e.target.closest('tr');
+        if (tr) alegeRand(tr);
+    });
+    corp.addEventListener('keydown', (e) => {
+        if (e.target.tagName !== 'TR' || (e.key !== 'Enter' && e.key !== ' ')) return;
+        e.preventDefault();  // Space would scroll the page
+        alegeRand(e.target);
+    });
+}
+
 function arata() {
     vedere = JSON.parse(pagina.vedere());
     const c = vedere.controale;
@@ -186,27 +419,35 @@ function tipareste() {
     if (pregatesteFoaia()) window.print();
 }
 
+// After each thing the user does: the page shows the view, and speaks once typing pauses.
+function dupaActiune() {
+    arata();
+    pregatesteAnuntul();
+}
+
 function leaga() {
     for (const id of casete) {
         $(id).addEventListener('input', (e) => {
             pagina.scrie(id, e.target.value);
-            arata();
+            dupaActiune();
         });
     }
     $('cbasig').addEventListener('change', (e) => {
         pagina.alege(e.target.selectedIndex);
-        arata();
+        dupaActiune();
     });
     for (const id of ['Check1', 'Check2']) {
         $(id).addEventListener('click', () => {
             pagina.apasa(id);
-            arata();
+            dupaActiune();
         });
     }
     $('descarca-csv').addEventListener('click', () => descarca(false));
     $('descarca-csv-ro').addEventListener('click', () => descarca(true));
     $('copiaza').addEventListener('click', copiaza);
     $('tipareste').addEventListener('click', tipareste);
+    leagaComparatia();
+    urmaresteLatimea();
     // Ctrl+P from the keyboard prints the same sheet.
     window.addEventListener('beforeprint', pregatesteFoaia);
 }
