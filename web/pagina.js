@@ -70,6 +70,8 @@ function arataComparatie(c) {
     const refuz = c.coloane.indexOf('Acceptat');
     c.randuri.forEach((r, i) => {
         const tr = corp.rows[i];
+        // Picked like a button (leagaComparatia), so reached like one.
+        tr.tabIndex = 0;
         tr.classList.toggle('curenta', r.curenta);
         if (r.curenta) tr.setAttribute('aria-current', 'true');
         else tr.removeAttribute('aria-current');
@@ -228,13 +230,11 @@ function deseneazaDiagrama(figura, { titlu, descris_de, axa_x, x, texte_x, serii
             marcaj(k, px(x[i]), py(s.valori[i]), i === marcat ? r + 2 : r, clasa, svg);
         }
         // The legend: the first series above the left scale, the second above the right.
-        const lx = k === 0 ? 8 : latime - 8;
-        const ancora = k === 0 ? 'start' : 'end';
-        const text = nodSvg('text', { x: k === 0 ? lx + 36 : lx - 36, y: 18, 'text-anchor': ancora }, svg, s.nume);
-        const l0 = k === 0 ? lx : lx - 30;
-        nodSvg('line', { x1: l0, y1: 14, x2: l0 + 30, y2: 14, class: `curba seria-${k}` }, svg);
-        marcaj(k, l0 + 15, 14, 4, '', svg);
-        text.classList.add('legenda');
+        const legenda = nodSvg('g', { class: 'legenda-serie' }, svg);
+        const l0 = k === 0 ? 8 : latime - 38;
+        nodSvg('line', { x1: l0, y1: 14, x2: l0 + 30, y2: 14, class: `curba seria-${k}` }, legenda);
+        marcaj(k, l0 + 15, 14, 4, '', legenda);
+        nodSvg('text', { x: k === 0 ? l0 + 36 : l0 - 6, y: 18, 'text-anchor': k === 0 ? 'start' : 'end' }, legenda, s.nume);
     });
     figura.querySelector('svg')?.remove();
     figura.append(svg);
@@ -346,10 +346,9 @@ function arata() {
     }
     for (const [tinta, ascuns] of tinte) tinta.hidden = ascuns;
 
-    // A message box of the window: here an alert that does not stop the typing.
-    if (vedere.mesaje.length) {
-        $('alerta-durata').textContent = vedere.mesaje.map((m) => `${m.titlu}: ${randuri(m.text)}`).join('\n');
-    }
+    // A message box of the window: here the notice of the action that raised it.
+    arataAviz(vedere.notice);
+    arataCitite(vedere.presentation.read_as);
 
     scrieText($('descriere'), vedere.descriere);
     scrieText($('neincadrare'), vedere.neincadrare ?? '');
@@ -360,6 +359,7 @@ function arata() {
     }
     arataGrafic(vedere.grafic);
     arataComparatie(vedere.comparatie);
+    arataDiagrame(vedere.presentation);
 }
 
 function ziuaDeAzi() {
