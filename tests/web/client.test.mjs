@@ -30,12 +30,12 @@ async function sterge(p, id, ori = 1) {
     for (let i = 0; i < ori; ++i) await p.keyboard.press('Backspace');
 }
 
-// The whole text replaced as a user does it: the old text erased, then typed.
+// The whole text replaced as a user does it: all selected, then typed over.
 async function inlocuieste(p, id, text) {
     await p.focus(`#${id}`);
-    await p.keyboard.press('End');
-    const lungime = await p.$eval(`#${id}`, (el) => el.value.length);
-    for (let i = 0; i < lungime; ++i) await p.keyboard.press('Backspace');
+    await p.keyboard.down('Control');
+    await p.keyboard.press('a');
+    await p.keyboard.up('Control');
     await p.keyboard.type(text);
 }
 
@@ -52,9 +52,16 @@ async function executa(p, linie) {
 
 const exemplu = ['type vn 3000', 'select cbasig 1', 'type tbvp 1000', 'set tbdurcred 12'];
 
-// The figures the window shows for the same keystrokes, from the native replay.
-function cifre_native(linii) {
-    const v = JSON.parse(reda_nativ(linii.join('\n') + '\n', '--json').toString('utf8').trim().split('\n').at(-1));
+// The figures the window shows for the same keystrokes, from the native
+// replay; a text typed over a selection is the box's text after each key,
+// `apoi` lines as they are.
+function cifre_native(linii, ...apoi) {
+    const script = linii.flatMap((linie) => {
+        const [verb, control, text] = linie.split(' ');
+        if (verb !== 'set') return [linie];
+        return [...text].map((_, i) => `set ${control} ${text.slice(0, i + 1)}`);
+    }).concat(apoi);
+    const v = JSON.parse(reda_nativ(script.join('\n') + '\n', '--json').toString('utf8').trim().split('\n').at(-1));
     const c = v.controls;
     return { durata: c.tbdurcred.text, rata: c.lbrata.caption, dae: c.lbdae.caption, cost: c.lbdobaferenta.caption };
 }
@@ -142,7 +149,7 @@ for (const motor of motoare) {
                         await rand.focus();
                         await p.keyboard.press(caz.cum);
                     }
-                    assert.deepEqual(await cifre_pagina(p), cifre_native([...caz.script, `set tbdurcred ${caz.rand}`]));
+                    assert.deepEqual(await cifre_pagina(p), cifre_native(caz.script, `set tbdurcred ${caz.rand}`));
                     assert.equal(await p.$eval('#tbdurcred', (el) => el.value), caz.rand);
                     const curenta = await p.$eval('#comparatie tr[aria-current="true"]', (tr) => tr.cells[0].textContent);
                     assert.equal(curenta, caz.rand);
