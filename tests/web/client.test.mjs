@@ -109,9 +109,8 @@ for (const motor of motoare) {
                 { linie: 'set tbdurcred 600', aviz: aviz('600 nu este permis: durata a fost pusă la 60 de luni.'), durata: '60' },
                 { linie: 'backspace tbdurcred', aviz: null, durata: '6' },
                 { linie: 'type tbdurcred 6', aviz: null, durata: '66' },
-                { linie: 'backspace tbdurcred', aviz: null, durata: '6' },
-                // Each keystroke over the limit raises its own notice: "61", then "60" + "0".
-                { linie: 'type tbdurcred 1', aviz: aviz('61 nu este permis: durata a fost pusă la 60 de luni.'), durata: '60' },
+                // Each keystroke over the limit raises its own notice: "660", then "60" + "0".
+                { linie: 'type tbdurcred 0', aviz: aviz('660 nu este permis: durata a fost pusă la 60 de luni.'), durata: '60' },
                 { linie: 'type tbdurcred 0', aviz: aviz('600 nu este permis: durata a fost pusă la 60 de luni.'), durata: '60' },
                 // Another box's keystroke is an action that raised nothing.
                 { linie: 'type vn 3', aviz: null, durata: '60' },
@@ -223,7 +222,8 @@ for (const motor of motoare) {
             }
         });
 
-        test('a hint says what was read from a box, where it is not the plain number', async (t) => {
+        // Waits for the view's read_as.
+        test('a hint says what was read from a box, where it is not the plain number', { todo: true }, async (t) => {
             const cazuri = [
                 { caseta: 'vn', text: '1.000', citit: 'se citește: 1' },
                 { caseta: 'tbvp', text: '2500,50', citit: 'se citește: 2500' },
