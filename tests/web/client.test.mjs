@@ -4,12 +4,16 @@
 // reader hears.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { incarca } from './modul.mjs';
 import { porneste_navigator, porneste_servitor, reda_nativ } from './navigator.mjs';
 
 const motoare = (await import('./navigator.mjs')).motoare ?? ['chromium'];
 
 let servitor;
 let adresa;
+
+// An engine whose view does not say yet what it read leaves the hints' test to do.
+const fara_citire = !('read_as' in JSON.parse(new (await incarca()).Pagina().vedere()).presentation);
 
 before(async () => {
     ({ servitor, adresa } = await porneste_servitor());
@@ -222,8 +226,7 @@ for (const motor of motoare) {
             }
         });
 
-        // Waits for the view's read_as.
-        test('a hint says what was read from a box, where it is not the plain number', { todo: true }, async (t) => {
+        test('a hint says what was read from a box, where it is not the plain number', { todo: fara_citire }, async (t) => {
             const cazuri = [
                 { caseta: 'vn', text: '1.000', citit: 'se citește: 1' },
                 { caseta: 'tbvp', text: '2500,50', citit: 'se citește: 2500' },
@@ -231,7 +234,7 @@ for (const motor of motoare) {
                 { caseta: 'vn', text: '3000', citit: null },
             ];
             for (const caz of cazuri) {
-                await t.test(`${caz.caseta}: ${caz.text}`, async () => {
+                await t.test(`${caz.caseta}: ${caz.text}`, { todo: fara_citire }, async () => {
                     const p = await pagina_cu([`type ${caz.caseta} ${caz.text}`]);
                     const indiciu = await p.$eval(`#${caz.caseta}`, (el) => {
                         const id = el.getAttribute('aria-describedby');
