@@ -139,14 +139,30 @@ function pregatesteAnuntul() {
 // The charts: inline SVG drawn in the page's own pixels (the viewBox is the
 // figure's width), so the labels keep their size on a phone. Every label is
 // an engine's text: the columns' names and the rows' texts.
-const svg_ns = 'http://www.w3.org/2000/svg';
+// The chart is written as markup and parsed once: a few hundred nodes made
+// one by one cost more than the rest of a keystroke.
+const scapa = (t) => String(t).replace(/[&<>"]/g, (c) => `&#${c.charCodeAt(0)};`);
+const numar_svg = (v) => (typeof v === 'number' ? Math.round(v * 10) / 10 : v);
+
+class NodSvg {
+    constructor(nume, atribute, text) {
+        this.nume = nume;
+        this.atribute = atribute;
+        this.text = text;
+        this.copii = [];
+    }
+
+    html() {
+        const atribute = Object.entries(this.atribute).map(([k, v]) => ` ${k}="${scapa(numar_svg(v))}"`).join('');
+        const continut = this.text !== undefined ? scapa(this.text) : this.copii.map((c) => c.html()).join('');
+        return `<${this.nume}${atribute}>${continut}</${this.nume}>`;
+    }
+}
 
 function nodSvg(nume, atribute, parinte, text) {
-    const el = document.createElementNS(svg_ns, nume);
-    for (const [k, v] of Object.entries(atribute)) el.setAttribute(k, String(v));
-    if (text !== undefined) el.textContent = text;
-    parinte?.append(el);
-    return el;
+    const nod = new NodSvg(nume, atribute, text);
+    parinte?.copii.push(nod);
+    return nod;
 }
 
 const finit = (x) => typeof x === 'number' && Number.isFinite(x);
@@ -163,7 +179,7 @@ function marcaj(serie, x, y, r, clase, parinte) {
 // second on the right); `clase[i]`: the classes of point i; `marcat`: the
 // index of the x marked.
 function deseneazaDiagrama(figura, { titlu, descris_de, axa_x, x, texte_x, serii, clase = [], marcat }) {
-    const latime = Math.max(280, Math.round(figura.clientWidth || 640));
+    const latime = Math.max(280, latime_diagrame());
     const inaltime = latime < 500 ? 210 : 260;
     const doua = serii.length > 1;
     const st = 62;
@@ -173,7 +189,10 @@ function deseneazaDiagrama(figura, { titlu, descris_de, axa_x, x, texte_x, serii
     const zona = { x0: st, x1: latime - dr, y0: sus, y1: inaltime - jos };
     const x_min = Math.min(...x);
     const x_max = Math.max(...x);
-    const px = (v) => (x_max > x_min ? zona.x0 + ((v - x_min) / (x_max - x_min)) * (zona.x1 - zona.x0)
+    // The first and last points inside the axes, clear of the scales' labels.
+    const margine = 10;
+    const px = (v) => (x_max > x_min
+        ? zona.x0 + margine + ((v - x_min) / (x_max - x_min)) * (zona.x1 - zona.x0 - 2 * margine)
         : (zona.x0 + zona.x1) / 2);
 
     const svg = nodSvg('svg', {
@@ -237,7 +256,7 @@ function deseneazaDiagrama(figura, { titlu, descris_de, axa_x, x, texte_x, serii
         nodSvg('text', { x: k === 0 ? l0 + 36 : l0 - 6, y: 18, 'text-anchor': k === 0 ? 'start' : 'end' }, legenda, s.nume);
     });
     figura.querySelector('svg')?.remove();
-    figura.append(svg);
+    figura.insertAdjacentHTML('beforeend', svg.html());
 }
 
 let ultima_prezentare;
@@ -278,13 +297,21 @@ function arataDiagrame(p) {
     });
 }
 
-// A width change redraws the charts at the new size.
+// The charts are as wide as the page's main column. Its width is measured
+// when it changes, never while a keystroke is drawn: asking for it then
+// would lay the page out twice per keystroke.
+let latime_simulator = 0;
+
+function latime_diagrame() {
+    if (!latime_simulator) latime_simulator = Math.round($('simulator').clientWidth);
+    return latime_simulator;
+}
+
 function urmaresteLatimea() {
-    let latime = 0;
     new ResizeObserver((intrari) => {
         const noua = Math.round(intrari[0].contentRect.width);
-        if (noua === latime) return;
-        latime = noua;
+        if (noua === latime_simulator) return;
+        latime_simulator = noua;
         if (ultima_prezentare) arataDiagrame(ultima_prezentare);
     }).observe($('simulator'));
 }
