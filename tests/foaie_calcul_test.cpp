@@ -217,7 +217,7 @@ TEST(FoaieCalculXlsx, ReadBackAsTypedNumbersTwoDecimalsAndFormulas) {
             return out;
         };
         const std::string cu_grupare = citeste(dosar / "foaia_0.csv");
-        EXPECT_NE(cu_grupare.find("Total,\"1,"), std::string::npos) << cu_grupare;
+        EXPECT_NE(cu_grupare.find(",\"1,100.00\","), std::string::npos) << cu_grupare;
         const auto aratat = linii(fara_ghilimele(fara_grupare(cu_grupare)));
         const auto asteptat = linii(fara_ghilimele(grafic_csv(o).substr(3)));
         EXPECT_EQ(aratat, asteptat);
@@ -231,7 +231,7 @@ TEST(FoaieCalculXlsx, ReadBackAsTypedNumbersTwoDecimalsAndFormulas) {
         EXPECT_EQ(c.at({"Grafic", luni + 1, 1}).text, "=sum(B2:B" + std::to_string(luni + 1) + ")");
 
         // The figures' sheet: every amount a number, shown as on paper.
-        const auto cifre = linii(fara_ghilimele(citeste(dosar / "foaia_1.csv")));
+        const auto cifre = linii(fara_ghilimele(fara_grupare(citeste(dosar / "foaia_1.csv"))));
         for (const auto& s : sectiuni_oferta(o, produs_olmera)) {
             for (const auto& f : s.cifre) {
                 std::string valoare = text_cifra(f);
