@@ -180,7 +180,7 @@ function marcaj(serie, x, y, r, clase, parinte) {
 // index of the x marked.
 function deseneazaDiagrama(figura, { titlu, descris_de, axa_x, x, texte_x, serii, clase = [], marcat }) {
     const latime = Math.max(280, latime_diagrame());
-    const inaltime = latime < 500 ? 210 : 260;
+    const inaltime = Math.round(Math.min(320, Math.max(210, latime * 0.28)));
     const doua = serii.length > 1;
     const st = 62;
     const dr = doua ? 62 : 16;
