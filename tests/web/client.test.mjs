@@ -4,16 +4,12 @@
 // reader hears.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { incarca } from './modul.mjs';
 import { porneste_navigator, porneste_servitor, reda_nativ } from './navigator.mjs';
 
 const motoare = (await import('./navigator.mjs')).motoare ?? ['chromium'];
 
 let servitor;
 let adresa;
-
-// An engine whose view does not say yet what it read leaves the hints' test to do.
-const fara_citire = !('read_as' in JSON.parse(new (await incarca()).Pagina().vedere()).presentation);
 
 before(async () => {
     ({ servitor, adresa } = await porneste_servitor());
@@ -226,16 +222,17 @@ for (const motor of motoare) {
             }
         });
 
-        test('a hint says what was read from a box, where it is not the plain number', { todo: fara_citire }, async (t) => {
+        test('a hint says what was read from a box, where it is not the plain number', async (t) => {
             const cazuri = [
                 { caseta: 'vn', text: '1.000', citit: 'se citește: 1' },
                 { caseta: 'tbvp', text: '2500,50', citit: 'se citește: 2500' },
                 { caseta: 'vn', text: '1E3', citit: 'se citește: 1000' },
+                { caseta: 'tbdurcred', text: '1E1', citit: 'se citește: 10' },
                 { caseta: 'vn', text: '3000', citit: null },
             ];
             for (const caz of cazuri) {
-                await t.test(`${caz.caseta}: ${caz.text}`, { todo: fara_citire }, async () => {
-                    const p = await pagina_cu([`type ${caz.caseta} ${caz.text}`]);
+                await t.test(`${caz.caseta}: ${caz.text}`, async () => {
+                    const p = await pagina_cu([`set ${caz.caseta} ${caz.text}`]);
                     const indiciu = await p.$eval(`#${caz.caseta}`, (el) => {
                         const id = el.getAttribute('aria-describedby');
                         const h = id && document.getElementById(id);
@@ -243,7 +240,7 @@ for (const motor of motoare) {
                     });
                     assert.equal(indiciu, caz.citit);
                     // Gone once the box says its number plainly.
-                    await inlocuieste(p, caz.caseta, '1000');
+                    await inlocuieste(p, caz.caseta, '12');
                     assert.equal(await p.$eval(`#${caz.caseta}`, (el) => el.getAttribute('aria-describedby')), null);
                     assert.equal(await p.$eval(`#citit-${caz.caseta}`, (el) => el.hidden), true);
                     await p.close();
