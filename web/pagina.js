@@ -137,10 +137,10 @@ function pregatesteAnuntul() {
 }
 
 // The charts: inline SVG drawn in the page's own pixels (the viewBox is the
-// figure's width), so the labels keep their size on a phone. Every label is
-// an engine's text: the columns' names and the rows' texts.
-// The chart is written as markup and parsed once: a few hundred nodes made
-// one by one cost more than the rest of a keystroke.
+// main column's width), so the labels keep their size on a phone. Every label
+// is an engine's text: the columns' names and the rows' texts. A chart is
+// written as markup and parsed once: a few hundred nodes made one by one cost
+// more than the rest of a keystroke.
 const scapa = (t) => String(t).replace(/[&<>"]/g, (c) => `&#${c.charCodeAt(0)};`);
 const numar_svg = (v) => (typeof v === 'number' ? Math.round(v * 10) / 10 : v);
 
@@ -179,6 +179,8 @@ function marcaj(serie, x, y, r, clase, parinte) {
 // second on the right); `clase[i]`: the classes of point i; `marcat`: the
 // index of the x marked.
 function deseneazaDiagrama(figura, { titlu, descris_de, axa_x, x, texte_x, serii, clase = [], marcat }) {
+    figura.querySelector('svg')?.remove();
+    if (!x.length) return;
     const latime = Math.max(280, latime_diagrame());
     const inaltime = Math.round(Math.min(320, Math.max(210, latime * 0.28)));
     const doua = serii.length > 1;
@@ -255,7 +257,6 @@ function deseneazaDiagrama(figura, { titlu, descris_de, axa_x, x, texte_x, serii
         marcaj(k, l0 + 15, 14, 4, '', legenda);
         nodSvg('text', { x: k === 0 ? l0 + 36 : l0 - 6, y: 18, 'text-anchor': k === 0 ? 'start' : 'end' }, legenda, s.nume);
     });
-    figura.querySelector('svg')?.remove();
     figura.insertAdjacentHTML('beforeend', svg.html());
 }
 
