@@ -267,21 +267,25 @@ function arataDiagrame(p) {
     const sold = $('diagrama-sold');
     const durate = $('diagrama-durate');
     const g = p.schedule;
-    // No schedule, no chart: an offer that may not be handed out is not drawn.
+    // No schedule, no balance: an offer that may not be handed out has none.
+    // The durations are drawn whenever they are compared; those that may
+    // not be handed out are hollow.
     sold.hidden = !g;
-    durate.hidden = !g;
-    if (!g) {
-        sold.querySelector('svg')?.remove();
+    if (!g) sold.querySelector('svg')?.remove();
+    else {
+        const luna = g.columns.indexOf('Luna');
+        const ramas = g.columns.indexOf('Sold rămas');
+        deseneazaDiagrama(sold, {
+            titlu: 'titlu-diagrama-sold', descris_de: 'grafic', axa_x: g.columns[luna],
+            x: g.rows.map((r) => r.month), texte_x: g.rows.map((r) => r.texts[luna]),
+            serii: [{ nume: g.columns[ramas], valori: g.rows.map((r) => r.balance), texte: g.rows.map((r) => r.texts[ramas]) }],
+        });
+    }
+    durate.hidden = !p.comparison.rows.length;
+    if (durate.hidden) {
         durate.querySelector('svg')?.remove();
         return;
     }
-    const luna = g.columns.indexOf('Luna');
-    const ramas = g.columns.indexOf('Sold rămas');
-    deseneazaDiagrama(sold, {
-        titlu: 'titlu-diagrama-sold', descris_de: 'grafic', axa_x: g.columns[luna],
-        x: g.rows.map((r) => r.month), texte_x: g.rows.map((r) => r.texts[luna]),
-        serii: [{ nume: g.columns[ramas], valori: g.rows.map((r) => r.balance), texte: g.rows.map((r) => r.texts[ramas]) }],
-    });
     const c = p.comparison;
     const curenta = c.rows.findIndex((r) => r.current);
     const col = (nume) => c.columns.indexOf(nume);

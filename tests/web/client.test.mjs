@@ -159,7 +159,7 @@ for (const motor of motoare) {
             }
         });
 
-        test('the charts draw the tables, and nothing for an offer that is not handed out', async (t) => {
+        test('the charts draw the tables; no balance for an offer that is not handed out', async (t) => {
             const cazuri = [
                 { nume: 'the example, 12 months', script: exemplu, luni: 12 },
                 { nume: 'the example at 60 months, on a phone', script: [...exemplu.slice(0, -1), 'set tbdurcred 60'], luni: 60, latime: 360 },
@@ -199,20 +199,23 @@ for (const motor of motoare) {
                             fereastra: window.innerWidth,
                         };
                     });
+                    // The durations are compared whether or not this offer may be handed out.
+                    assert.equal(d.figuri[1], false);
+                    assert.deepEqual(d.durate.serii, [d.randuri_comparatie, d.randuri_comparatie]);
+                    assert.equal(d.durate.goale, d.neacordabile);
                     if (!caz.luni) {
-                        assert.deepEqual([d.sold, d.durate, d.figuri], [null, null, [true, true]]);
+                        assert.ok(d.neacordabile > 0);
+                        assert.deepEqual([d.sold, d.figuri[0]], [null, true]);
                         await p.close();
                         return;
                     }
-                    assert.deepEqual(d.figuri, [false, false]);
+                    assert.equal(d.figuri[0], false);
                     assert.deepEqual([d.sold.role, d.sold.titlu, d.sold.tabel], ['img', 'Soldul rămas, lună de lună', 'grafic']);
                     assert.deepEqual([d.durate.role, d.durate.titlu, d.durate.tabel],
                         ['img', 'Rata lunară și totalul de plată, după durată', 'comparatie']);
                     assert.deepEqual(d.sold.serii, [caz.luni, 0]);
-                    assert.deepEqual(d.durate.serii, [d.randuri_comparatie, d.randuri_comparatie]);
                     // One point of each series marked: the duration on the window.
                     assert.equal(d.durate.curente, 2);
-                    assert.equal(d.durate.goale, d.neacordabile);
                     // Told apart in greyscale: another marker and another line.
                     assert.notEqual(d.durate.forme[0], d.durate.forme[1]);
                     assert.notEqual(d.durate.linii[0], d.durate.linii[1]);

@@ -188,7 +188,8 @@ test('the printed sheet holds the offer', async () => {
     try {
         writeFileSync(join(dir, 'oferta.pdf'), pdf);
         const text = execFileSync('pdftotext', ['-layout', join(dir, 'oferta.pdf'), '-'], { encoding: 'utf8' });
-        for (const cifra of ['116.07', '392.79', '80.28', 'Graficul de rambursare', 'CREDIT OLMERA'])
+        // On paper, amounts the Romanian way.
+        for (const cifra of ['116,07', '392,79', '1.392,79', '80,28 %', 'Graficul de rambursare', 'CREDIT OLMERA'])
             assert.ok(text.includes(cifra), `the sheet lacks ${cifra}`);
         // The screen's controls stay off paper.
         assert.ok(!text.includes('Descarcă CSV'));
@@ -312,8 +313,8 @@ test('"Copiază oferta" puts the figures on the clipboard', async () => {
     await p.waitForFunction(() => document.getElementById('stare').textContent !== '');
     assert.equal(await p.$eval('#stare', (el) => el.textContent), 'Oferta a fost copiată.');
     const text = await p.evaluate(() => navigator.clipboard.readText());
-    assert.match(text, /Rata lunară \(RON\)\t116\.07/);
-    assert.match(text, /DAE[^\n]*\t80\.28 %/);
+    assert.match(text, /Rata lunară \(RON\)\t116,07/);
+    assert.match(text, /DAE[^\n]*\t80,28 %/);
     await p.close();
 });
 
