@@ -17,7 +17,6 @@
 #include "document/grafic_text.hpp"
 #include "numeric/conversii.hpp"
 #include "prezentare/model_oferta.hpp"
-#include "reluare.hpp"
 #include "replay/oferta_json.hpp"
 #include "replay/utilizator.hpp"
 #include "window/fereastra_memorie.hpp"
@@ -72,17 +71,6 @@ json comparatie_json(const Simulator& s) {
 }
 
 }  // namespace
-
-// The controls not seen in a window whose controls are as in the replay's
-// JSON view (its "controls"), as a JSON list of names: the page's tests
-// judge the native window by the same rule as the page.
-std::string ascunse_in(const std::string& controale_json) {
-    const auto j = json::parse(controale_json);
-    FereastraMemorie w;
-    for (const auto& d : controale)
-        w.set_visible(d.id, j.at(std::string(d.nume)).at("visible").get<bool>());
-    return ascunse(w).dump();
-}
 
 // The page's window. Each call is one thing its user does; the window raises
 // the same notifications as the desktop's, so the same cycles run.
@@ -179,9 +167,4 @@ EMSCRIPTEN_BINDINGS(olmera) {
         .function("foaie", &olmera::Pagina::foaie)
         .function("copie", &olmera::Pagina::copie)
         .function("numeFisier", &olmera::Pagina::numeFisier);
-    value_object<olmera::Reluare>("Reluare")
-        .field("iesire", &olmera::Reluare::iesire)
-        .field("cod", &olmera::Reluare::cod);
-    function("reda", &olmera::reda);
-    function("ascunse", &olmera::ascunse_in);
 }
