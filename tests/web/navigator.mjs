@@ -19,11 +19,11 @@ const tipuri = {
     '.webmanifest': 'application/manifest+json',
 };
 
-// Serves the built site folder, as any static server would.
-export async function porneste_servitor() {
+// Serves a built site folder, as any static server would.
+export async function porneste_servitor(folder = site) {
     const servitor = createServer((cerere, raspuns) => {
         const cale = normalize(decodeURIComponent(new URL(cerere.url, 'http://x').pathname));
-        const fisier = join(site, cale === '/' ? 'index.html' : cale);
+        const fisier = join(folder, cale === '/' ? 'index.html' : cale);
         try {
             const date = readFileSync(fisier);
             raspuns.writeHead(200, { 'Content-Type': tipuri[extname(fisier)] ?? 'application/octet-stream' });
@@ -78,27 +78,65 @@ const preferinte_firefox = {
     'toolkit.telemetry.archive.enabled': false,
 };
 
+// The browser, with a fresh profile and a folder of its own that downloads
+// go to without asking (`descarcari`).
 export async function porneste_navigator(motor = 'chromium') {
+    if (!motoare.includes(motor)) throw new Error(`not a browser engine: ${motor}`);
     const profil = mkdtempSync(join(tmpdir(), `olmera-${motor}-`));
+    const descarcari = mkdtempSync(join(tmpdir(), `olmera-descarcari-${motor}-`));
     const optiuni = motor === 'firefox'
         ? {
             browser: 'firefox',
             executablePath: process.env.OLMERA_FIREFOX ?? '/usr/bin/firefox-esr',
-            extraPrefsFirefox: preferinte_firefox,
+            extraPrefsFirefox: {
+                ...preferinte_firefox,
+                // WebDriver BiDi has no download command here: the profile says where.
+                'browser.download.folderList': 2,
+                'browser.download.dir': descarcari,
+            },
         }
         : {
             browser: 'chrome',
             executablePath: process.env.OLMERA_CHROMIUM ?? '/usr/bin/chromium',
             args: argumente_chromium,
         };
-    if (!motoare.includes(motor)) throw new Error(`not a browser engine: ${motor}`);
     const navigator = await puppeteer.launch({ ...optiuni, headless: true, userDataDir: profil });
+    if (motor === 'chromium') {
+        const cdp = await navigator.target().createCDPSession();
+        await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: descarcari });
+    }
     const inchide = async () => {
         await navigator.close();
         rmSync(profil, { recursive: true, force: true });
+        rmSync(descarcari, { recursive: true, force: true });
     };
-    return { navigator, inchide, motor };
+    return { navigator, inchide, motor, descarcari };
 }
+
+// What a user does, as keys: the caret at the end of the box, then the keys.
+export async function tasteaza(p, id, text) {
+    await p.focus(`#${id}`);
+    await p.keyboard.press('End');
+    await p.keyboard.type(text);
+}
+
+// The whole text replaced as a user does it: select all, then type.
+export async function inlocuieste(p, id, text) {
+    await p.focus(`#${id}`);
+    await p.keyboard.down('Control');
+    await p.keyboard.press('a');
+    await p.keyboard.up('Control');
+    await p.keyboard.type(text);
+}
+
+// The README's example typed in, and the figures it shows.
+export async function tasteaza_exemplul(p) {
+    await tasteaza(p, 'vn', '3000');
+    await p.select('#cbasig', '1');
+    await tasteaza(p, 'tbvp', '1000');
+    await inlocuieste(p, 'tbdurcred', '12');
+}
+export const cifre_exemplu = { lbrata: '116.07', lbdae: '80.28 %', lbdobaferenta: '392.79' };
 
 // The native olmera-replay the page must agree with.
 export const replay_nativ = process.env.OLMERA_REPLAY ??
