@@ -4,15 +4,11 @@
 
 #include <emscripten/bind.h>
 
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "replay/script.hpp"
 #include "replay/sesiune.hpp"
 #include "replay/vizibil.hpp"
-#include "window/controale.hpp"
-#include "window/fereastra_memorie.hpp"
-#include "window/vizibilitate.hpp"
 
 namespace olmera {
 
@@ -40,17 +36,6 @@ Reluare reda(const std::string& script, const std::string& format, bool grafic) 
     return r;
 }
 
-std::string ascunse_in(const std::string& controale_json) {
-    const auto j = nlohmann::json::parse(controale_json);
-    FereastraMemorie w;
-    for (const auto& d : controale)
-        w.set_visible(d.id, j.at(std::string(d.nume)).at("visible").get<bool>());
-    auto ascunse = nlohmann::json::array();
-    for (const auto& d : controale)
-        if (!vazut(w, d.id)) ascunse.push_back(d.nume);
-    return ascunse.dump();
-}
-
 }  // namespace olmera
 
 EMSCRIPTEN_BINDINGS(olmera_reluare) {
@@ -59,5 +44,4 @@ EMSCRIPTEN_BINDINGS(olmera_reluare) {
         .field("iesire", &olmera::Reluare::iesire)
         .field("cod", &olmera::Reluare::cod);
     function("reda", &olmera::reda);
-    function("ascunse", &olmera::ascunse_in);
 }

@@ -16,9 +16,4 @@ struct Reluare {
 // error, status 2, as in the command); `grafic` as --schedule.
 Reluare reda(const std::string& script, const std::string& format, bool grafic);
 
-// The controls not seen in a window whose controls are as in the replay's
-// JSON view (its "controls"), as a JSON list of names: the page's tests
-// judge the native window by the same rule (`vazut`) as the page.
-std::string ascunse_in(const std::string& controale_json);
-
 }  // namespace olmera

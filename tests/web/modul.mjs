@@ -17,8 +17,7 @@ async function modul(folder, nume) {
 
 // The page's engine: the class Pagina.
 export const incarca = () => modul(site, 'olmera');
-// The replay as olmera-replay runs it (reda) and the rule of what the window
-// hides (ascunse).
+// The replay as olmera-replay runs it (reda).
 export const incarca_reluare = () => modul(reluare, 'olmera_reluare');
 
 // The kept cases: scripts one after another, each opened by "#== NAME".
