@@ -182,7 +182,8 @@ for (const m of motoare) describe(m, () => {
         try {
             writeFileSync(join(dir, 'oferta.pdf'), pdf);
             const text = execFileSync('pdftotext', ['-layout', join(dir, 'oferta.pdf'), '-'], { encoding: 'utf8' });
-            for (const cifra of ['116.07', '392.79', '80.28', 'Graficul de rambursare', 'CREDIT OLMERA'])
+            // Paper writes amounts the Romanian way, as the desktop's sheet.
+            for (const cifra of ['116,07', '392,79', '80,28', 'Graficul de rambursare', 'CREDIT OLMERA'])
                 assert.ok(text.includes(cifra), `the sheet lacks ${cifra}`);
             // The screen's controls stay off paper.
             assert.ok(!text.includes('Descarcă CSV'));
@@ -320,8 +321,9 @@ for (const m of motoare) describe(m, () => {
             await p.keyboard.up('Control');
             text = await p.$eval('#lipit', (el) => el.value);
         }
-        assert.match(text, /Rata lunară \(RON\)\t116\.07/);
-        assert.match(text, /DAE[^\n]*\t80\.28 %/);
+        // The copied figures are Romanian, as the desktop copies them.
+        assert.match(text, /Rata lunară \(RON\)\t116,07\n/);
+        assert.match(text, /DAE[^\n]*\t80,28 %\n/);
         await p.close();
     });
 
