@@ -493,3 +493,12 @@ $('simulator').setAttribute('aria-busy', 'false');
 // Page load to first figures, for the benchmark.
 performance.mark('olmera-primele-cifre');
 document.documentElement.dataset.gata = '1';
+
+// The page kept for offline use by its service worker (web/sw.js), where the
+// browser offers one: not from file://, nor where the browser refuses it (a
+// private window), and then the page works as before, from the network.
+function pastreazaPentruOffline() {
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+}
+pastreazaPentruOffline();

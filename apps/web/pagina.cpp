@@ -13,7 +13,6 @@
 #include "document/foaie.hpp"
 #include "document/grafic_text.hpp"
 #include "prezentare/model_oferta.hpp"
-#include "reluare.hpp"
 #include "replay/oferta_json.hpp"
 #include "replay/prezentare_json.hpp"
 #include "replay/utilizator.hpp"
@@ -135,8 +134,4 @@ EMSCRIPTEN_BINDINGS(olmera) {
         .function("foaie", &olmera::Pagina::foaie)
         .function("copie", &olmera::Pagina::copie)
         .function("numeFisier", &olmera::Pagina::numeFisier);
-    value_object<olmera::Reluare>("Reluare")
-        .field("iesire", &olmera::Reluare::iesire)
-        .field("cod", &olmera::Reluare::cod);
-    function("reda", &olmera::reda);
 }

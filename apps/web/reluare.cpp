@@ -1,4 +1,8 @@
+// The replay in WebAssembly, a module of its own for the tests only: the page
+// never loads it, so its bytes stay out of what a visitor downloads.
 #include "reluare.hpp"
+
+#include <emscripten/bind.h>
 
 #include <sstream>
 
@@ -33,3 +37,11 @@ Reluare reda(const std::string& script, const std::string& format, bool grafic) 
 }
 
 }  // namespace olmera
+
+EMSCRIPTEN_BINDINGS(olmera_reluare) {
+    using namespace emscripten;
+    value_object<olmera::Reluare>("Reluare")
+        .field("iesire", &olmera::Reluare::iesire)
+        .field("cod", &olmera::Reluare::cod);
+    function("reda", &olmera::reda);
+}

@@ -1,14 +1,14 @@
 // The WebAssembly leg of the golden comparison: replays every SCRIPTS/*.script
-// with the page's engine (as olmera-replay --json --schedule would) and
+// in WebAssembly (as olmera-replay --json --schedule would) and
 // compares the bytes with the native outputs in NATIVE/*.jsonl (each ending
 // with its "exit N" line, as scripts/golden writes them).
 // Usage: node tests/web/compara_replay.mjs SCRIPTS NATIVE
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { incarca } from './modul.mjs';
+import { incarca_reluare } from './modul.mjs';
 
 const [scripturi, nativ] = process.argv.slice(2);
-const m = await incarca();
+const m = await incarca_reluare();
 const diferite = [];
 let numar = 0;
 for (const f of readdirSync(scripturi).filter((n) => n.endsWith('.script')).sort()) {

@@ -1,16 +1,16 @@
-// The page's engine prints, for each kept case, the very bytes the native
+// The replay in WebAssembly prints, for each kept case, the very bytes the native
 // olmera-replay printed for it (--json --schedule, and its exit status).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gunzipSync } from 'node:zlib';
-import { cazuri, incarca } from './modul.mjs';
+import { cazuri, incarca_reluare } from './modul.mjs';
 
 const golden = process.env.OLMERA_GOLDEN ?? new URL('../golden', import.meta.url).pathname;
 
 test('the kept golden cases, byte for byte', async () => {
-    const m = await incarca();
+    const m = await incarca_reluare();
     const asteptat = gunzipSync(readFileSync(join(golden, 'cazuri.jsonl.gz'))).toString('utf8');
     const lista = cazuri(readFileSync(join(golden, 'cazuri.txt'), 'utf8'));
     assert.ok(lista.length >= 300);

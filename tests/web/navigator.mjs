@@ -1,5 +1,6 @@
-// Debian's chromium, headless and alone (no profile, no background traffic),
-// driven through puppeteer-core, and a server for the page on loopback.
+// Debian's chromium and firefox-esr, headless and alone (a fresh profile, no
+// background traffic), both driven through puppeteer-core (firefox over
+// WebDriver BiDi), and a server for the page on loopback.
 import { createServer } from 'node:http';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -14,13 +15,15 @@ const tipuri = {
     '.css': 'text/css',
     '.wasm': 'application/wasm',
     '.svg': 'image/svg+xml',
+    '.png': 'image/png',
+    '.webmanifest': 'application/manifest+json',
 };
 
-// Serves the built site folder, as any static server would.
-export async function porneste_servitor() {
+// Serves a built site folder, as any static server would.
+export async function porneste_servitor(folder = site) {
     const servitor = createServer((cerere, raspuns) => {
         const cale = normalize(decodeURIComponent(new URL(cerere.url, 'http://x').pathname));
-        const fisier = join(site, cale === '/' ? 'index.html' : cale);
+        const fisier = join(folder, cale === '/' ? 'index.html' : cale);
         try {
             const date = readFileSync(fisier);
             raspuns.writeHead(200, { 'Content-Type': tipuri[extname(fisier)] ?? 'application/octet-stream' });
@@ -34,28 +37,106 @@ export async function porneste_servitor() {
     return { servitor, adresa: `http://127.0.0.1:${servitor.address().port}/` };
 }
 
-export async function porneste_navigator() {
-    const profil = mkdtempSync(join(tmpdir(), 'olmera-chromium-'));
-    const navigator = await puppeteer.launch({
-        executablePath: process.env.OLMERA_CHROMIUM ?? '/usr/bin/chromium',
-        headless: true,
-        userDataDir: profil,
-        args: [
-            '--no-sandbox',  // as root
-            '--disable-background-networking',
-            '--disable-component-update',
-            '--disable-sync',
-            '--no-first-run',
-            '--disable-quic',
-            '--disable-dev-shm-usage',
-        ],
-    });
+// The engines every browser test runs in.
+export const motoare = ['chromium', 'firefox'];
+
+const argumente_chromium = [
+    '--no-sandbox',  // as root
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+    '--no-first-run',
+    '--disable-quic',
+    '--disable-dev-shm-usage',
+];
+
+// Beyond puppeteer's own defaults for firefox: nothing checked, updated or
+// reported in the background, so every request the tests see is the page's.
+const preferinte_firefox = {
+    'app.update.enabled': false,
+    'app.update.auto': false,
+    'browser.shell.checkDefaultBrowser': false,
+    'browser.startup.homepage_override.mstone': 'ignore',
+    'browser.newtabpage.enabled': false,
+    'browser.safebrowsing.malware.enabled': false,
+    'browser.safebrowsing.phishing.enabled': false,
+    'browser.safebrowsing.downloads.enabled': false,
+    'browser.download.useDownloadDir': true,
+    'browser.download.always_ask_before_handling_new_types': false,
+    'datareporting.healthreport.uploadEnabled': false,
+    'datareporting.policy.dataSubmissionEnabled': false,
+    'extensions.update.enabled': false,
+    'extensions.getAddons.cache.enabled': false,
+    'network.captive-portal-service.enabled': false,
+    'network.connectivity-service.enabled': false,
+    'network.dns.disablePrefetch': true,
+    'network.prefetch-next': false,
+    'services.settings.server': 'data:,',
+    'toolkit.telemetry.enabled': false,
+    'toolkit.telemetry.unified': false,
+    'toolkit.telemetry.server': 'data:,',
+    'toolkit.telemetry.archive.enabled': false,
+};
+
+// The browser, with a fresh profile and a folder of its own that downloads
+// go to without asking (`descarcari`).
+export async function porneste_navigator(motor = 'chromium') {
+    if (!motoare.includes(motor)) throw new Error(`not a browser engine: ${motor}`);
+    const profil = mkdtempSync(join(tmpdir(), `olmera-${motor}-`));
+    const descarcari = mkdtempSync(join(tmpdir(), `olmera-descarcari-${motor}-`));
+    const optiuni = motor === 'firefox'
+        ? {
+            browser: 'firefox',
+            executablePath: process.env.OLMERA_FIREFOX ?? '/usr/bin/firefox-esr',
+            extraPrefsFirefox: {
+                ...preferinte_firefox,
+                // WebDriver BiDi has no download command here: the profile says where.
+                'browser.download.folderList': 2,
+                'browser.download.dir': descarcari,
+            },
+        }
+        : {
+            browser: 'chrome',
+            executablePath: process.env.OLMERA_CHROMIUM ?? '/usr/bin/chromium',
+            args: argumente_chromium,
+        };
+    const navigator = await puppeteer.launch({ ...optiuni, headless: true, userDataDir: profil });
+    if (motor === 'chromium') {
+        const cdp = await navigator.target().createCDPSession();
+        await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: descarcari });
+    }
     const inchide = async () => {
         await navigator.close();
         rmSync(profil, { recursive: true, force: true });
+        rmSync(descarcari, { recursive: true, force: true });
     };
-    return { navigator, inchide };
+    return { navigator, inchide, motor, descarcari };
 }
+
+// What a user does, as keys: the caret at the end of the box, then the keys.
+export async function tasteaza(p, id, text) {
+    await p.focus(`#${id}`);
+    await p.keyboard.press('End');
+    await p.keyboard.type(text);
+}
+
+// The whole text replaced as a user does it: select all, then type.
+export async function inlocuieste(p, id, text) {
+    await p.focus(`#${id}`);
+    await p.keyboard.down('Control');
+    await p.keyboard.press('a');
+    await p.keyboard.up('Control');
+    await p.keyboard.type(text);
+}
+
+// The README's example typed in, and the figures it shows.
+export async function tasteaza_exemplul(p) {
+    await tasteaza(p, 'vn', '3000');
+    await p.select('#cbasig', '1');
+    await tasteaza(p, 'tbvp', '1000');
+    await inlocuieste(p, 'tbdurcred', '12');
+}
+export const cifre_exemplu = { lbrata: '116.07', lbdae: '80.28 %', lbdobaferenta: '392.79' };
 
 // The native olmera-replay the page must agree with.
 export const replay_nativ = process.env.OLMERA_REPLAY ??

@@ -1,29 +1,26 @@
-// The page in a real browser, typed into with real key events: the same texts
-// and figures as the window (the native olmera-replay) for the same keystrokes.
-import { after, before, test } from 'node:test';
+// The page in real browsers, chromium and firefox, typed into with real key
+// events: the same texts and figures as the window (the native olmera-replay)
+// for the same keystrokes.
+import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { porneste_navigator, porneste_servitor, reda_nativ } from './navigator.mjs';
+import {
+    inlocuieste, motoare, porneste_navigator, porneste_servitor, reda_nativ, tasteaza,
+} from './navigator.mjs';
 import { script_aleator } from './scripturi.mjs';
 
+// The engine's suite under way: its browser, the server for the page, every
+// URL its pages asked for.
 let servitor;
 let adresa;
 let navigator;
 let inchide;
-const cereri = [];
-
-before(async () => {
-    ({ servitor, adresa } = await porneste_servitor());
-    ({ navigator, inchide } = await porneste_navigator());
-});
-
-after(async () => {
-    await inchide?.();
-    servitor?.close();
-});
+let motor;
+let descarcari;
+let cereri = [];
 
 async function pagina_noua() {
     const p = await navigator.newPage();
@@ -33,26 +30,10 @@ async function pagina_noua() {
     return p;
 }
 
-// What a user does, as keys: the caret at the end of the box, then the keys.
-async function tasteaza(p, id, text) {
-    await p.focus(`#${id}`);
-    await p.keyboard.press('End');
-    await p.keyboard.type(text);
-}
-
 async function sterge(p, id, ori = 1) {
     await p.focus(`#${id}`);
     await p.keyboard.press('End');
     for (let i = 0; i < ori; ++i) await p.keyboard.press('Backspace');
-}
-
-// The whole text replaced as a user does it: select all, then type.
-async function inlocuieste(p, id, text) {
-    await p.focus(`#${id}`);
-    await p.keyboard.down('Control');
-    await p.keyboard.press('a');
-    await p.keyboard.up('Control');
-    await p.keyboard.type(text);
 }
 
 // The script language's actions as keystrokes and clicks.
@@ -115,258 +96,287 @@ async function pagina_exemplu() {
 }
 const script_exemplu = 'type vn 3000\nselect cbasig 1\ntype tbvp 1000\nset tbdurcred 1\nset tbdurcred 12\n';
 
-test("the README's example: installment, DAE, total cost and 12 schedule rows", async () => {
-    const p = await pagina_exemplu();
-    const text = (id) => p.$eval(`#${id}`, (el) => el.textContent);
-    assert.equal(await text('lbrata'), '116.07');
-    assert.equal(await text('lbdae'), '80.28 %');
-    assert.equal(await text('lbdobaferenta'), '392.79');
-    assert.equal(await p.$$eval('#grafic tbody tr', (r) => r.length), 12);
-    assert.deepEqual(await din_pagina(p), din_json(ultima_vedere(script_exemplu)));
-    await p.close();
-});
+// Every test in each engine, the server and browser started once per engine.
+for (const m of motoare) describe(m, () => {
+    before(async () => {
+        cereri = [];
+        ({ servitor, adresa } = await porneste_servitor());
+        ({ navigator, inchide, motor, descarcari } = await porneste_navigator(m));
+    });
 
-test('window states as the window shows them', async (t) => {
-    const cazuri = [
-        {
-            nume: 'an invalid duration shows its message and hides the installment',
-            script: ['type vn 3000', 'type tbvp 1000', 'backspace tbdurcred 2', 'type tbdurcred 3'],
-            verifica: (o) => {
-                assert.match(o.Label10[0], /Durata creditului este prea mica/);
-                assert.equal(o.Label10[1], true);
-                assert.equal(o.lbrata[1], false);
+    after(async () => {
+        await inchide?.();
+        servitor?.close();
+    });
+
+    test("the README's example: installment, DAE, total cost and 12 schedule rows", async () => {
+        const p = await pagina_exemplu();
+        const text = (id) => p.$eval(`#${id}`, (el) => el.textContent);
+        assert.equal(await text('lbrata'), '116.07');
+        assert.equal(await text('lbdae'), '80.28 %');
+        assert.equal(await text('lbdobaferenta'), '392.79');
+        assert.equal(await p.$$eval('#grafic tbody tr', (r) => r.length), 12);
+        assert.deepEqual(await din_pagina(p), din_json(ultima_vedere(script_exemplu)));
+        await p.close();
+    });
+
+    test('window states as the window shows them', async (t) => {
+        const cazuri = [
+            {
+                nume: 'an invalid duration shows its message and hides the installment',
+                script: ['type vn 3000', 'type tbvp 1000', 'backspace tbdurcred 2', 'type tbdurcred 3'],
+                verifica: (o) => {
+                    assert.match(o.Label10[0], /Durata creditului este prea mica/);
+                    assert.equal(o.Label10[1], true);
+                    assert.equal(o.lbrata[1], false);
+                },
             },
-        },
-        {
-            nume: 'a refused applicant shows REFUZAT and the notice',
-            script: ['type vn 1000', 'type ar 900', 'type tbvp 5000', 'backspace tbdurcred 2', 'type tbdurcred 12'],
-            verifica: (o) => {
-                assert.equal(o.tbsumacc[0], 'REFUZAT');
-                assert.equal(o.Label22[1], true);
-                assert.match(o.Label22[0], /Indatorare prea mare/);
+            {
+                nume: 'a refused applicant shows REFUZAT and the notice',
+                script: ['type vn 1000', 'type ar 900', 'type tbvp 5000', 'backspace tbdurcred 2', 'type tbdurcred 12'],
+                verifica: (o) => {
+                    assert.equal(o.tbsumacc[0], 'REFUZAT');
+                    assert.equal(o.Label22[1], true);
+                    assert.match(o.Label22[0], /Indatorare prea mare/);
+                },
             },
-        },
-        {
-            nume: 'the payment-method pair: one checked at a time',
-            script: ['type vn 3000', 'type tbvp 1000', 'click Check2'],
-            verifica: (o) => assert.deepEqual([o.Check1, o.Check2], [false, true]),
-        },
-        {
-            nume: 'the pair back again',
-            script: ['type vn 3000', 'type tbvp 1000', 'click Check2', 'click Check1'],
-            verifica: (o) => assert.deepEqual([o.Check1, o.Check2], [true, false]),
-        },
-    ];
-    for (const caz of cazuri) {
-        await t.test(caz.nume, async () => {
-            const p = await pagina_noua();
-            for (const linie of caz.script) await executa(p, linie);
-            const pe_pagina = await din_pagina(p);
-            caz.verifica(pe_pagina);
-            assert.deepEqual(pe_pagina, din_json(ultima_vedere(caz.script.join('\n') + '\n')));
-            await p.close();
-        });
-    }
-});
+            {
+                nume: 'the payment-method pair: one checked at a time',
+                script: ['type vn 3000', 'type tbvp 1000', 'click Check2'],
+                verifica: (o) => assert.deepEqual([o.Check1, o.Check2], [false, true]),
+            },
+            {
+                nume: 'the pair back again',
+                script: ['type vn 3000', 'type tbvp 1000', 'click Check2', 'click Check1'],
+                verifica: (o) => assert.deepEqual([o.Check1, o.Check2], [true, false]),
+            },
+        ];
+        for (const caz of cazuri) {
+            await t.test(caz.nume, async () => {
+                const p = await pagina_noua();
+                for (const linie of caz.script) await executa(p, linie);
+                const pe_pagina = await din_pagina(p);
+                caz.verifica(pe_pagina);
+                assert.deepEqual(pe_pagina, din_json(ultima_vedere(caz.script.join('\n') + '\n')));
+                await p.close();
+            });
+        }
+    });
 
-test('600 in the duration box is rewritten to 60, its message in an alert', async () => {
-    const p = await pagina_noua();
-    await inlocuieste(p, 'tbdurcred', '600');
-    assert.equal(await p.$eval('#tbdurcred', (el) => el.value), '60');
-    const alerta = await p.$eval('#alerta-durata', (el) => [el.getAttribute('role'), el.textContent]);
-    assert.equal(alerta[0], 'alert');
-    assert.match(alerta[1], /Valoare nepermisa!/);
-    await p.close();
-});
+    test('600 in the duration box is rewritten to 60, its message in an alert', async () => {
+        const p = await pagina_noua();
+        await inlocuieste(p, 'tbdurcred', '600');
+        assert.equal(await p.$eval('#tbdurcred', (el) => el.value), '60');
+        const alerta = await p.$eval('#alerta-durata', (el) => [el.getAttribute('role'), el.textContent]);
+        assert.equal(alerta[0], 'alert');
+        assert.match(alerta[1], /Valoare nepermisa!/);
+        await p.close();
+    });
 
-test('the printed sheet holds the offer', async () => {
-    const p = await pagina_exemplu();
-    await p.evaluate(() => { window.print = () => {}; });
-    await p.click('#tipareste');
-    const pdf = await p.pdf({ format: 'A4' });
-    const dir = mkdtempSync(join(tmpdir(), 'olmera-pdf-'));
-    try {
-        writeFileSync(join(dir, 'oferta.pdf'), pdf);
-        const text = execFileSync('pdftotext', ['-layout', join(dir, 'oferta.pdf'), '-'], { encoding: 'utf8' });
-        // On paper, amounts the Romanian way.
-        for (const cifra of ['116,07', '392,79', '1.392,79', '80,28 %', 'Graficul de rambursare', 'CREDIT OLMERA'])
-            assert.ok(text.includes(cifra), `the sheet lacks ${cifra}`);
-        // The screen's controls stay off paper.
-        assert.ok(!text.includes('Descarcă CSV'));
-    } finally {
-        rmSync(dir, { recursive: true, force: true });
-    }
-    await p.close();
-});
+    test('the printed sheet holds the offer', async () => {
+        const p = await pagina_exemplu();
+        await p.evaluate(() => { window.print = () => {}; });
+        await p.click('#tipareste');
+        const pdf = await p.pdf({ format: 'A4' });
+        const dir = mkdtempSync(join(tmpdir(), 'olmera-pdf-'));
+        try {
+            writeFileSync(join(dir, 'oferta.pdf'), pdf);
+            const text = execFileSync('pdftotext', ['-layout', join(dir, 'oferta.pdf'), '-'], { encoding: 'utf8' });
+            // Paper writes amounts the Romanian way, as the desktop's sheet.
+            for (const cifra of ['116,07', '392,79', '1.392,79', '80,28 %', 'Graficul de rambursare', 'CREDIT OLMERA'])
+                assert.ok(text.includes(cifra), `the sheet lacks ${cifra}`);
+            // The screen's controls stay off paper.
+            assert.ok(!text.includes('Descarcă CSV'));
+        } finally {
+            rmSync(dir, { recursive: true, force: true });
+        }
+        await p.close();
+    });
 
-test("the CSV download is the desktop's CSV, byte for byte", async () => {
-    const p = await pagina_exemplu();
-    const dir = mkdtempSync(join(tmpdir(), 'olmera-csv-'));
-    try {
-        const cdp = await p.createCDPSession();
-        await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir });
+    test("the CSV download is the desktop's CSV, byte for byte", async () => {
+        const p = await pagina_exemplu();
+        for (const f of readdirSync(descarcari)) rmSync(join(descarcari, f), { force: true });
         await p.click('#descarca-csv');
+        // Done when the file is there and nothing is still being written
+        // (chromium's .crdownload, firefox's .part beside an empty placeholder).
+        const gata = (f) => f.some((n) => n.endsWith('.csv')) && !f.some((n) => /\.(part|crdownload)$/.test(n));
         let fisiere = [];
-        for (let i = 0; i < 100 && !fisiere.some((f) => f.endsWith('.csv')); ++i) {
+        for (let i = 0; i < 200 && !gata(fisiere); ++i) {
             await new Promise((r) => setTimeout(r, 50));
-            fisiere = readdirSync(dir);
+            fisiere = readdirSync(descarcari);
         }
         const csv = fisiere.find((f) => f.endsWith('.csv'));
         assert.ok(csv, 'no file downloaded');
         assert.match(csv, /^Oferta_\d{4}-\d\d-\d\d_\d{4}_1000\.00RON_12luni\.csv$/);
         // Compared as Latin-1 text: byte for byte, and a readable difference.
-        assert.equal(readFileSync(join(dir, csv)).toString('latin1'),
+        assert.equal(readFileSync(join(descarcari, csv)).toString('latin1'),
                      reda_nativ(script_exemplu, '--format', 'csv').toString('latin1'));
-    } finally {
-        rmSync(dir, { recursive: true, force: true });
-    }
-    await p.close();
-});
-
-test('an accessibility snapshot names every input and result', async () => {
-    const p = await pagina_exemplu();
-    const arbore = await p.accessibility.snapshot({ interestingOnly: false });
-    const nume = new Set();
-    const parcurge = (n) => {
-        if (n.name) nume.add(n.name.trim());
-        for (const c of n.children ?? []) parcurge(c);
-    };
-    parcurge(arbore);
-    for (const n of ['Venit Net', 'Alte Rate', 'Alte Datorii', 'Rata KELMF', 'Indice BNR', 'Valoare maxima bunuri',
-        'Valoare Produs', 'Avans', 'Prima de asigurare', 'Durata Creditului', 'Procent Dobanda', 'Cost Total',
-        'DAE', 'Total de Plata', 'Asigurare', 'Comision de gestiune', 'Debit Direct', 'Numerar'])
-        assert.ok(nume.has(n), `nothing is named ${n}`);
-    await p.close();
-});
-
-test('nothing is handed out for an offer the desktop would not hand out', async (t) => {
-    const cazuri = [
-        { nume: 'a blank window', script: [] },
-        { nume: 'goods of 50 RON', script: ['type vn 3000', 'type tbvp 50'] },
-        { nume: 'a fractional duration', script: ['type vn 3000', 'type tbvp 1000', 'backspace tbdurcred 2', 'type tbdurcred 12.5'] },
-        { nume: 'the example', script: [...exemplu, 'backspace tbdurcred 2', 'type tbdurcred 12'] },
-    ];
-    for (const caz of cazuri) {
-        await t.test(caz.nume, async () => {
-            const p = await pagina_noua();
-            for (const linie of caz.script) await executa(p, linie);
-            const v = ultima_vedere(caz.script.join('\n') + '\n');
-            const oferta = v.offer;
-            const stare = await p.evaluate(() => ({
-                butoane: ['descarca-csv', 'descarca-csv-ro', 'copiaza', 'tipareste']
-                    .map((id) => [document.getElementById(id).disabled, document.getElementById(id).title]),
-                descriere: document.getElementById('descriere').textContent,
-                randuri: document.querySelectorAll('#grafic tbody tr').length,
-            }));
-            const motiv = oferta.not_grantable_reason ?? '';
-            assert.equal(typeof oferta.grantable, 'boolean');
-            for (const [dezactivat, titlu] of stare.butoane) assert.deepEqual([dezactivat, titlu], [!oferta.grantable, motiv]);
-            // One line says first why, in the replay's words.
-            assert.equal(stare.descriere, v.presentation.first_line.text || v.presentation.description);
-            if (!oferta.grantable) assert.equal(v.presentation.first_line.kind, 'not_grantable');
-            if (!oferta.grantable) assert.equal(stare.randuri, 0);
-            await p.close();
-        });
-    }
-});
-
-test('the comparison marks the durations that may not be handed out, and says why', async (t) => {
-    const cazuri = [
-        { nume: 'goods of 50 RON', script: ['type vn 3000', 'type tbvp 50'], neacordabile: 10 },
-        { nume: 'a fractional duration', script: ['type vn 3000', 'type tbvp 1000', 'backspace tbdurcred 2', 'type tbdurcred 12.5'], neacordabile: 1 },
-        { nume: 'the example', script: [...exemplu, 'backspace tbdurcred 2', 'type tbdurcred 12'], neacordabile: 0 },
-    ];
-    for (const caz of cazuri) {
-        await t.test(caz.nume, async () => {
-            const p = await pagina_noua();
-            for (const linie of caz.script) await executa(p, linie);
-            const tabel = await p.evaluate(() => {
-                const t = document.getElementById('comparatie');
-                return {
-                    coloane: [...t.tHead.rows[0].cells].map((c) => c.textContent),
-                    randuri: [...t.tBodies[0].rows].map((r) => ({
-                        se_acorda: r.cells[r.cells.length - 1].textContent,
-                        marcat: r.classList.contains('neacordabil'),
-                        titlu: r.title,
-                        italic: getComputedStyle(r.cells[1]).fontStyle === 'italic',
-                    })),
-                };
-            });
-            assert.equal(tabel.coloane.at(-1), 'Se acordă');
-            const marcate = tabel.randuri.filter((r) => r.marcat);
-            assert.equal(marcate.length, caz.neacordabile);
-            for (const r of tabel.randuri) {
-                assert.equal(r.se_acorda, r.marcat ? 'nu se acordă' : 'da');
-                assert.equal(r.italic, r.marcat);
-                assert.equal(r.titlu !== '', r.marcat);
-            }
-            if (caz.neacordabile === 1) assert.equal(marcate[0].titlu, 'Durata trebuie să fie un număr întreg de luni.');
-            await p.close();
-        });
-    }
-});
-
-test('"Copiază oferta" puts the figures on the clipboard', async () => {
-    const p = await pagina_exemplu();
-    await navigator.defaultBrowserContext().overridePermissions(adresa.slice(0, -1), ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
-    await p.click('#copiaza');
-    await p.waitForFunction(() => document.getElementById('stare').textContent !== '');
-    assert.equal(await p.$eval('#stare', (el) => el.textContent), 'Oferta a fost copiată.');
-    const text = await p.evaluate(() => navigator.clipboard.readText());
-    assert.match(text, /Rata lunară \(RON\)\t116,07/);
-    assert.match(text, /DAE[^\n]*\t80,28 %/);
-    await p.close();
-});
-
-test('200 random scripts typed into the page agree with olmera-replay', async () => {
-    const p = await pagina_noua();
-    for (let i = 0; i < 200; ++i) {
-        const linii = script_aleator(1000 + i);
-        await p.reload();
-        await p.waitForSelector('html[data-gata="1"]');
-        for (const linie of linii) await executa(p, linie);
-        const script = linii.join('\n') + '\n';
-        assert.deepEqual(await din_pagina(p), din_json(ultima_vedere(script)), `script ${1000 + i}:\n${script}`);
-    }
-    await p.close();
-});
-
-test('no horizontal scrolling from 320 pixels wide to a desktop', async () => {
-    const p = await pagina_exemplu();
-    for (const latime of [320, 360, 768, 1280, 1920]) {
-        await p.setViewport({ width: latime, height: 900 });
-        const [pagina, fereastra] = await p.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
-        assert.ok(pagina <= fereastra, `${latime} px: the page is ${pagina} px wide`);
-    }
-    await p.close();
-});
-
-test('no cookies, no storage, nothing the security policy refuses', async () => {
-    const p = await navigator.newPage();
-    p.on('request', (r) => cereri.push(r.url()));
-    await p.evaluateOnNewDocument(() => {
-        window.refuzuri = [];
-        document.addEventListener('securitypolicyviolation', (e) => window.refuzuri.push(e.violatedDirective));
+        await p.close();
     });
-    await p.goto(adresa);
-    await p.waitForSelector('html[data-gata="1"]');
-    for (const linie of exemplu) await executa(p, linie);
-    await p.evaluate(() => { window.print = () => {}; });
-    await p.click('#tipareste');
-    const urme = await p.evaluate(() => ({
-        cookie: document.cookie,
-        local: localStorage.length,
-        sesiune: sessionStorage.length,
-        refuzuri: window.refuzuri,
-        politica: document.querySelector('meta[http-equiv="Content-Security-Policy"]')?.content ?? '',
-    }));
-    assert.deepEqual([urme.cookie, urme.local, urme.sesiune, urme.refuzuri], ['', 0, 0, []]);
-    assert.match(urme.politica, /default-src 'self'/);
-    assert.deepEqual(await p.cookies(), []);
-    await p.close();
-});
 
-test('every request goes to the page\'s own origin', () => {
-    assert.ok(cereri.length > 0);
-    for (const url of cereri) assert.ok(url.startsWith(adresa), url);
+    test('the accessibility tree names every input and result', async () => {
+        const p = await pagina_exemplu();
+        // Chromium gives the whole tree; firefox over WebDriver BiDi is asked
+        // for each name in its tree instead.
+        const arbore = motor === 'chromium' ? await p.accessibility.snapshot({ interestingOnly: false }) : null;
+        const nume = new Set();
+        const parcurge = (n) => {
+            if (n.name) nume.add(n.name.trim());
+            for (const c of n.children ?? []) parcurge(c);
+        };
+        if (arbore) parcurge(arbore);
+        const numit = async (n) => (arbore ? nume.has(n) : (await p.$(`::-p-aria(${n})`)) !== null);
+        for (const n of ['Venit Net', 'Alte Rate', 'Alte Datorii', 'Rata KELMF', 'Indice BNR', 'Valoare maxima bunuri',
+            'Valoare Produs', 'Avans', 'Prima de asigurare', 'Durata Creditului', 'Procent Dobanda', 'Cost Total',
+            'DAE', 'Total de Plata', 'Asigurare', 'Comision de gestiune', 'Debit Direct', 'Numerar'])
+            assert.ok(await numit(n), `nothing is named ${n}`);
+        assert.ok(!(await numit('Nimic nu se numește așa')));
+        await p.close();
+    });
+
+    test('nothing is handed out for an offer the desktop would not hand out', async (t) => {
+        const cazuri = [
+            { nume: 'a blank window', script: [] },
+            { nume: 'goods of 50 RON', script: ['type vn 3000', 'type tbvp 50'] },
+            { nume: 'a fractional duration', script: ['type vn 3000', 'type tbvp 1000', 'backspace tbdurcred 2', 'type tbdurcred 12.5'] },
+            { nume: 'the example', script: [...exemplu, 'backspace tbdurcred 2', 'type tbdurcred 12'] },
+        ];
+        for (const caz of cazuri) {
+            await t.test(caz.nume, async () => {
+                const p = await pagina_noua();
+                for (const linie of caz.script) await executa(p, linie);
+                const v = ultima_vedere(caz.script.join('\n') + '\n');
+                const oferta = v.offer;
+                const stare = await p.evaluate(() => ({
+                    butoane: ['descarca-csv', 'descarca-csv-ro', 'copiaza', 'tipareste']
+                        .map((id) => [document.getElementById(id).disabled, document.getElementById(id).title]),
+                    descriere: document.getElementById('descriere').textContent,
+                    randuri: document.querySelectorAll('#grafic tbody tr').length,
+                }));
+                const motiv = oferta.not_grantable_reason ?? '';
+                assert.equal(typeof oferta.grantable, 'boolean');
+                for (const [dezactivat, titlu] of stare.butoane) assert.deepEqual([dezactivat, titlu], [!oferta.grantable, motiv]);
+                // One line says first why, in the replay's words.
+                assert.equal(stare.descriere, v.presentation.first_line.text || v.presentation.description);
+                if (!oferta.grantable) assert.equal(v.presentation.first_line.kind, 'not_grantable');
+                if (!oferta.grantable) assert.equal(stare.randuri, 0);
+                await p.close();
+            });
+        }
+    });
+
+    test('the comparison marks the durations that may not be handed out, and says why', async (t) => {
+        const cazuri = [
+            { nume: 'goods of 50 RON', script: ['type vn 3000', 'type tbvp 50'], neacordabile: 10 },
+            { nume: 'a fractional duration', script: ['type vn 3000', 'type tbvp 1000', 'backspace tbdurcred 2', 'type tbdurcred 12.5'], neacordabile: 1 },
+            { nume: 'the example', script: [...exemplu, 'backspace tbdurcred 2', 'type tbdurcred 12'], neacordabile: 0 },
+        ];
+        for (const caz of cazuri) {
+            await t.test(caz.nume, async () => {
+                const p = await pagina_noua();
+                for (const linie of caz.script) await executa(p, linie);
+                const tabel = await p.evaluate(() => {
+                    const t = document.getElementById('comparatie');
+                    return {
+                        coloane: [...t.tHead.rows[0].cells].map((c) => c.textContent),
+                        randuri: [...t.tBodies[0].rows].map((r) => ({
+                            se_acorda: r.cells[r.cells.length - 1].textContent,
+                            marcat: r.classList.contains('neacordabil'),
+                            titlu: r.title,
+                            italic: getComputedStyle(r.cells[1]).fontStyle === 'italic',
+                        })),
+                    };
+                });
+                assert.equal(tabel.coloane.at(-1), 'Se acordă');
+                const marcate = tabel.randuri.filter((r) => r.marcat);
+                assert.equal(marcate.length, caz.neacordabile);
+                for (const r of tabel.randuri) {
+                    assert.equal(r.se_acorda, r.marcat ? 'nu se acordă' : 'da');
+                    assert.equal(r.italic, r.marcat);
+                    assert.equal(r.titlu !== '', r.marcat);
+                }
+                if (caz.neacordabile === 1) assert.equal(marcate[0].titlu, 'Durata trebuie să fie un număr întreg de luni.');
+                await p.close();
+            });
+        }
+    });
+
+    test('"Copiază oferta" puts the figures on the clipboard', async () => {
+        const p = await pagina_exemplu();
+        if (motor === 'chromium')
+            await navigator.defaultBrowserContext().overridePermissions(adresa.slice(0, -1), ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+        await p.click('#copiaza');
+        await p.waitForFunction(() => document.getElementById('stare').textContent !== '');
+        assert.equal(await p.$eval('#stare', (el) => el.textContent), 'Oferta a fost copiată.');
+        // Read back as the browser allows: chromium with its permission,
+        // firefox (which grants no read permission) by pasting with Ctrl+V.
+        let text;
+        if (motor === 'chromium') {
+            text = await p.evaluate(() => navigator.clipboard.readText());
+        } else {
+            await p.evaluate(() => document.body.append(Object.assign(document.createElement('textarea'), { id: 'lipit' })));
+            await p.focus('#lipit');
+            await p.keyboard.down('Control');
+            await p.keyboard.press('v');
+            await p.keyboard.up('Control');
+            text = await p.$eval('#lipit', (el) => el.value);
+        }
+        // The copied figures are Romanian, as the desktop copies them.
+        assert.match(text, /Rata lunară \(RON\)\t116,07\n/);
+        assert.match(text, /DAE[^\n]*\t80,28 %\n/);
+        await p.close();
+    });
+
+    test('200 random scripts typed into the page agree with olmera-replay', async () => {
+        const p = await pagina_noua();
+        for (let i = 0; i < 200; ++i) {
+            const linii = script_aleator(1000 + i);
+            await p.reload();
+            await p.waitForSelector('html[data-gata="1"]');
+            for (const linie of linii) await executa(p, linie);
+            const script = linii.join('\n') + '\n';
+            assert.deepEqual(await din_pagina(p), din_json(ultima_vedere(script)), `script ${1000 + i}:\n${script}`);
+        }
+        await p.close();
+    });
+
+    test('no horizontal scrolling from 320 pixels wide to a desktop', async () => {
+        const p = await pagina_exemplu();
+        for (const latime of [320, 360, 768, 1280, 1920]) {
+            await p.setViewport({ width: latime, height: 900 });
+            const [pagina, fereastra] = await p.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
+            assert.ok(pagina <= fereastra, `${latime} px: the page is ${pagina} px wide`);
+        }
+        await p.close();
+    });
+
+    test('no cookies, no storage, nothing the security policy refuses', async () => {
+        const p = await navigator.newPage();
+        p.on('request', (r) => cereri.push(r.url()));
+        await p.evaluateOnNewDocument(() => {
+            window.refuzuri = [];
+            document.addEventListener('securitypolicyviolation', (e) => window.refuzuri.push(e.violatedDirective));
+        });
+        await p.goto(adresa);
+        await p.waitForSelector('html[data-gata="1"]');
+        for (const linie of exemplu) await executa(p, linie);
+        await p.evaluate(() => { window.print = () => {}; });
+        await p.click('#tipareste');
+        const urme = await p.evaluate(() => ({
+            cookie: document.cookie,
+            local: localStorage.length,
+            sesiune: sessionStorage.length,
+            refuzuri: window.refuzuri,
+            politica: document.querySelector('meta[http-equiv="Content-Security-Policy"]')?.content ?? '',
+        }));
+        assert.deepEqual([urme.cookie, urme.local, urme.sesiune, urme.refuzuri], ['', 0, 0, []]);
+        assert.match(urme.politica, /default-src 'self'/);
+        assert.deepEqual(await p.cookies(), []);
+        await p.close();
+    });
+
+    test('every request goes to the page\'s own origin', () => {
+        assert.ok(cereri.length > 0);
+        for (const url of cereri) assert.ok(url.startsWith(adresa), url);
+    });
 });
