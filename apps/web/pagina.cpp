@@ -16,6 +16,7 @@
 #include "document/foaie.hpp"
 #include "document/grafic_text.hpp"
 #include "numeric/conversii.hpp"
+#include "prezentare/ajutor.hpp"
 #include "prezentare/model_oferta.hpp"
 #include "reluare.hpp"
 #include "replay/oferta_json.hpp"
@@ -82,6 +83,18 @@ std::string ascunse_in(const std::string& controale_json) {
     for (const auto& d : controale)
         w.set_visible(d.id, j.at(std::string(d.nume)).at("visible").get<bool>());
     return ascunse(w).dump();
+}
+
+// The help as the desktop's F1 window words it, and what each result means
+// by its control's name: the page renders them, it words nothing.
+std::string ajutor() {
+    auto sectiuni = json::array();
+    for (const auto& s : sectiuni_ajutor())
+        sectiuni.push_back({{"title", s.titlu}, {"paragraphs", s.paragrafe}, {"items", s.puncte}});
+    auto explicatii = json::object();
+    for (const auto& [control, text] : explicatii_rezultate())
+        explicatii[std::string(control)] = text;
+    return json{{"sections", sectiuni}, {"explanations", explicatii}}.dump();
 }
 
 // The page's window. Each call is one thing its user does; the window raises
@@ -184,4 +197,5 @@ EMSCRIPTEN_BINDINGS(olmera) {
         .field("cod", &olmera::Reluare::cod);
     function("reda", &olmera::reda);
     function("ascunse", &olmera::ascunse_in);
+    function("ajutor", &olmera::ajutor);
 }
