@@ -189,7 +189,19 @@ function pregatesteFoaia() {
     const doc = new DOMParser().parseFromString(html.replace(/ style="[^"]*"/g, ''), 'text/html');
     foaie.replaceChildren(...[...doc.body.childNodes].map((n) => document.adoptNode(n)));
     notaLaGrafic(foaie);
+    if (!cuMargini) linieInAntet(foaie, p.description);
     return true;
+}
+
+// Where the browser prints no margin boxes (Firefox), the offer's line opens
+// the schedule's header instead, which repeats on every page it spans.
+function linieInAntet(foaie, text) {
+    const antet = foaie.querySelector('table:last-of-type')?.tHead;
+    if (!antet?.rows.length) return;
+    const celula = antet.insertRow(0).insertCell();
+    celula.colSpan = antet.rows[1].cells.length;
+    celula.className = 'linia-ofertei';
+    celula.textContent = text;
 }
 
 // The closing note is kept with the schedule's last rows: the last two
@@ -216,8 +228,10 @@ function notaLaGrafic(foaie) {
 // the page's own stylesheet through CSSOM, which the policy allows (it
 // forbids inline styles, not rules).
 let reguliPagina = null;
+let cuMargini = true;  // whether the browser keeps a margin box's rule
 function liniaPaginii(text) {
     const stil = [...document.styleSheets].find((s) => s.href?.endsWith('/stil.css'));
+    cuMargini = false;
     if (!stil) return;
     const reguli = stil.cssRules;
     if (reguliPagina) {
@@ -228,9 +242,11 @@ function liniaPaginii(text) {
     try {
         const i = stil.insertRule(`@page { @top-left { content: ${sir}; } }`, reguli.length);
         reguliPagina = reguli[i];
+        // A browser without margin boxes keeps the @page rule and drops what is in it.
+        cuMargini = (reguliPagina.cssRules?.length ?? 0) > 0;
     } catch {
-        // A browser without margin boxes prints without the line; the sheet still opens with it.
         reguliPagina = null;
+        cuMargini = false;
     }
 }
 

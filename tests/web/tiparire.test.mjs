@@ -95,10 +95,19 @@ for (const motor of motoare) {
             await inlocuieste(p, 'tbdurcred', luni);
         }
 
+        // Firefox prints no @page margin boxes: no page numbers, and the
+        // offer's line repeats in the schedule's header instead.
+        const margini = motor !== 'firefox';
+
         test('the printed sheet: the offer line and "Pagina N din M" on every page, no page of the note alone', async (t) => {
             const cazuri = [
                 { nume: '12 months', luni: '12', pagini: 1, randuri: 12 },
                 { nume: '60 months', luni: '60', pagini: 2, randuri: 60 },
+                // A larger type (a reader's minimum font size does as much)
+                // fills the last page to where the note alone would spill over.
+                { nume: '60 months in 10 pt', luni: '60', pt: 10, randuri: 60 },
+                { nume: '54 months in 11 pt', luni: '54', pt: 11, randuri: 54 },
+                { nume: '48 months in 12 pt', luni: '48', pt: 12, randuri: 48 },
                 // Goods under the DAE threshold: not to be handed out, one page says why.
                 { nume: 'an offer not to be handed out', tbvp: '50', pagini: 1, randuri: 0 },
             ];
@@ -111,21 +120,28 @@ for (const motor of motoare) {
                     } else {
                         await oferta(p, caz.luni);
                     }
+                    if (caz.pt) {
+                        await p.evaluate((pt) => {
+                            const stil = [...document.styleSheets].find((s) => s.href?.endsWith('/stil.css'));
+                            stil.insertRule(`@media print { #foaie { font-size: ${pt}pt !important; } }`, stil.cssRules.length);
+                        }, caz.pt);
+                    }
                     const [descriere, motiv] = await p.evaluate(() =>
                         [document.getElementById('descriere').textContent, document.getElementById('motiv').textContent]);
                     const pagini = await pagini_tiparite(p);
-                    assert.equal(pagini.length, caz.pagini, pagini.join('\n----\n'));
+                    if (caz.pagini) assert.equal(pagini.length, caz.pagini, pagini.join('\n----\n'));
                     let randuri = 0;
                     pagini.forEach((text, i) => {
-                        assert.match(text, new RegExp(`Pagina ${i + 1} din ${caz.pagini}\\s*$`), text);
+                        if (margini) assert.match(text, new RegExp(`Pagina ${i + 1} din ${pagini.length}\\s*$`), text);
                         assert.ok(spatii(text).includes(spatii(descriere)), `page ${i + 1} lacks the offer line\n${text}`);
-                        const ale_paginii = text.split('\n').filter((l) => /^\s*\d+(\s+\d+\.\d\d){5,6}\s*$/.test(l));
-                        randuri += ale_paginii.length;
-                        // Each page with rows has the schedule's header above them.
-                        if (ale_paginii.length) assert.match(text, /Luna\s+Rata\s+Dobânda/, `page ${i + 1}`);
-                        // The closing note is never alone: the totals row is on its page.
-                        if (text.includes('nu un contract') && caz.randuri) assert.match(text, /Total\s+\d/, `page ${i + 1}`);
+                        const ale_paginii = text.split('\n').filter((l) => /^\s*\d+(\s+\d+\.\d\d){5,6}\s*$/.test(l)).length;
+                        randuri += ale_paginii;
+                        if (!caz.randuri) return;
+                        // Every page has rows under the schedule's header: none holds the note alone.
+                        assert.ok(ale_paginii > 0, `page ${i + 1} has no rows:\n${text}`);
+                        assert.match(text, /Luna\s+Rata\s+Dobânda/, `page ${i + 1}`);
                     });
+                    if (caz.randuri) assert.match(pagini.at(-1), /Total\s+\d[^]*nu un contract/);
                     assert.equal(randuri, caz.randuri);
                     if (!caz.randuri) {
                         assert.notEqual(motiv, '');
@@ -137,7 +153,8 @@ for (const motor of motoare) {
             }
         });
 
-        test('the sheet is the desktop\'s: captions on the left, figures on the right', async () => {
+        test('the sheet is the desktop\'s: captions on the left, figures on the right', async (t) => {
+            if (motor !== 'chromium') return t.skip('the print media is emulated through CDP');
             const p = await pagina_noua();
             await oferta(p, '12');
             await p.emulateMediaType('print');
