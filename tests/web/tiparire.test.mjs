@@ -289,7 +289,15 @@ for (const motor of motoare) {
             }
             const originala = await cifre_pe_pagina(p);
             const deschisa = await pagina_noua(link.slice(adresa.length));
-            assert.deepEqual(await cifre_pe_pagina(deschisa), originala);
+            const cifre = await cifre_pe_pagina(deschisa);
+            assert.deepEqual(cifre, originala);
+            // The same as the replay of those actions, one each, in the window's order.
+            const script = 'set vn 3000\nset ar 150\nset tbvp 1000\nset tbavans "100 "\nset tbdurcred 24\n' +
+                'select cbasig 2\nclick Check2\n';
+            const c = JSON.parse(nav.reda_nativ(script, '--json').toString('utf8').trim().split('\n').at(-1)).controls;
+            for (const id of ['tbratakelm', 'bnr', 'tbsumacc', 'tbdob']) assert.equal(cifre[id], c[id].text, id);
+            for (const id of ['lbdobaferenta', 'lbdae', 'lbrata', 'lbasig', 'lbcomisgest'])
+                assert.equal(cifre[id], c[id].caption, id);
             assert.deepEqual(deschisa.erori, []);
             await p.close();
             await deschisa.close();
