@@ -250,6 +250,16 @@ function liniaPaginii(text) {
     }
 }
 
+// The keypad's decimal key types the period the engine reads, whatever the
+// keyboard's layout makes of it (a comma in Romanian), as in the window.
+function tastaZecimala(e) {
+    if (e.code !== 'NumpadDecimal' || e.ctrlKey || e.altKey || e.metaKey) return;
+    e.preventDefault();
+    const el = e.target;
+    el.setRangeText('.', el.selectionStart, el.selectionEnd, 'end');
+    el.dispatchEvent(new Event('input', { bubbles: true }));
+}
+
 // The inputs as a link: every box's text as typed, the insurance picked and
 // the payment method, in the fragment, which no browser sends to a server.
 // Opening it types them in as a user would, one action each, in the
@@ -398,6 +408,7 @@ function leaga() {
     $('copiaza').addEventListener('click', copiaza);
     $('tipareste').addEventListener('click', tipareste);
     $('copiaza-link').addEventListener('click', copiazaLink);
+    for (const id of casete) $(id).addEventListener('keydown', tastaZecimala);
     // Ctrl+P from the keyboard prints the same sheet.
     window.addEventListener('beforeprint', pregatesteFoaia);
 }

@@ -238,6 +238,26 @@ for (const motor of motoare) {
             await p.close();
         });
 
+        // The help says so: the keypad's decimal key types the period, also
+        // where the layout makes it a comma.
+        test('the keypad\'s decimal key types a period in every box', async () => {
+            const cu_tastatura = await pagina_noua();
+            const cu_punct = await pagina_noua();
+            for (const id of ['vn', 'tbvp', 'tbavans']) {
+                const inainte = await cu_tastatura.$eval(`#${id}`, (e) => e.value);
+                await tasteaza(cu_tastatura, id, '25');
+                await cu_tastatura.keyboard.down('NumpadDecimal', { text: ',' });
+                await cu_tastatura.keyboard.up('NumpadDecimal');
+                await cu_tastatura.keyboard.type('5');
+                assert.equal(await cu_tastatura.$eval(`#${id}`, (e) => e.value), `${inainte}25.5`);
+                await tasteaza(cu_punct, id, '25.5');
+            }
+            // The period reached the engine: the same figures as typed with the period key.
+            assert.deepEqual(await cifre_pe_pagina(cu_tastatura), await cifre_pe_pagina(cu_punct));
+            await cu_tastatura.close();
+            await cu_punct.close();
+        });
+
         test('the help is the engine\'s, and each result says what it means', async () => {
             const ajutor = JSON.parse(modul.ajutor());
             const p = await pagina_noua();
