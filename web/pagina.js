@@ -55,34 +55,35 @@ function arataGrafic(g) {
         scrieRanduri(tabel.tFoot, []);
         return;
     }
-    if (!tabel.tHead.rows.length) tabel.tHead.append(randTabel(g.coloane, 'th'));
-    scrieRanduri(tabel.tBodies[0], g.randuri);
-    scrieRanduri(tabel.tFoot, [g.total]);
+    if (!tabel.tHead.rows.length) tabel.tHead.append(randTabel(g.columns, 'th'));
+    scrieRanduri(tabel.tBodies[0], g.rows.map((r) => r.texts));
+    scrieRanduri(tabel.tFoot, [g.total.texts]);
 }
 
 // The model's rows as they come; a row that may not be handed out is marked
 // and says why (its title), as the desktop's tooltip does.
 function arataComparatie(c) {
     const tabel = $('comparatie');
-    if (!tabel.tHead.rows.length) tabel.tHead.append(randTabel(c.coloane, 'th'));
+    if (!tabel.tHead.rows.length) tabel.tHead.append(randTabel(c.columns, 'th'));
     const corp = tabel.tBodies[0];
-    scrieRanduri(corp, c.randuri.map((r) => r.texte));
-    const refuz = c.coloane.indexOf('Acceptat');
-    c.randuri.forEach((r, i) => {
+    scrieRanduri(corp, c.rows.map((r) => r.texts));
+    const refuz = c.columns.indexOf('Acceptat');
+    c.rows.forEach((r, i) => {
         const tr = corp.rows[i];
-        tr.classList.toggle('curenta', r.curenta);
-        if (r.curenta) tr.setAttribute('aria-current', 'true');
+        tr.classList.toggle('curenta', r.current);
+        if (r.current) tr.setAttribute('aria-current', 'true');
         else tr.removeAttribute('aria-current');
-        tr.cells[refuz].classList.toggle('refuzat', !r.acceptat);
-        tr.classList.toggle('neacordabil', !r.acordabila);
-        if (r.motiv) tr.title = r.motiv;
+        tr.cells[refuz].classList.toggle('refuzat', !r.accepted);
+        tr.classList.toggle('neacordabil', !r.grantable);
+        if (r.reason) tr.title = r.reason;
         else tr.removeAttribute('title');
     });
 }
 
 function arata() {
     vedere = JSON.parse(pagina.vedere());
-    const c = vedere.controale;
+    const c = vedere.controls;
+    const p = vedere.presentation;
     for (const id of casete) {
         // The window may rewrite a box (a duration over the limit): the page follows.
         if ($(id).value !== c[id].text) $(id).value = c[id].text;
@@ -102,32 +103,31 @@ function arata() {
 
     // What the engine says is not seen is hidden: a frame itself, any other
     // control with its row or label, hidden when any control in it is.
-    const ascunse = new Set(vedere.ascunse);
-    const cadre = new Set(vedere.cadre);
+    const ascunse = new Set(p.hidden);
     const tinte = new Map();
     for (const id of Object.keys(c)) {
         const el = $(id);
         if (!el) continue;
-        const tinta = cadre.has(id) ? el : el.closest('.rand') ?? el.closest('label') ?? el;
+        const tinta = c[id].kind === 'frame' ? el : el.closest('.rand') ?? el.closest('label') ?? el;
         tinte.set(tinta, (tinte.get(tinta) ?? false) || ascunse.has(id));
     }
     for (const [tinta, ascuns] of tinte) tinta.hidden = ascuns;
 
-    // A message box of the window: here an alert that does not stop the typing.
-    if (vedere.mesaje.length) {
-        $('alerta-durata').textContent = vedere.mesaje.map((m) => `${m.titlu}: ${randuri(m.text)}`).join('\n');
-    }
+    // A message box of the window: here a notice of the action that raised
+    // it, which does not stop the typing and goes with the next action.
+    const aviz = vedere.notice;
+    scrieText($('alerta-durata'), aviz ? `${aviz.title}: ${randuri(aviz.text)}\n${aviz.line}` : '');
 
-    scrieText($('descriere'), vedere.descriere);
-    scrieText($('neincadrare'), vedere.neincadrare ?? '');
-    scrieText($('motiv'), vedere.motiv ?? '');
+    // What is said first, else the offer's one line.
+    scrieText($('descriere'), p.first_line.text || p.description);
+    $('descriere').classList.toggle('aviz-text', p.first_line.kind !== 'none');
     for (const id of ['descarca-csv', 'descarca-csv-ro', 'copiaza', 'tipareste']) {
-        $(id).disabled = !vedere.acordabila;
-        $(id).title = vedere.motiv ?? '';
+        $(id).disabled = !p.grantable;
+        $(id).title = p.not_grantable_reason ?? '';
     }
-    arataGrafic(vedere.grafic);
-    arataComparatie(vedere.comparatie);
-    arataRezumat(vedere.presentation);
+    arataGrafic(p.schedule);
+    arataComparatie(p.comparison);
+    arataRezumat(p);
 }
 
 function ziuaDeAzi() {

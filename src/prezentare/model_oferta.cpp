@@ -175,6 +175,11 @@ ModelOferta model_oferta(const Oferta& o, const Produs& p, const Pastrate& pastr
     return m;
 }
 
+std::string text_durata_inlocuita(std::string_view tastat, const Produs& p) {
+    return text_general(numar_din_text(tastat)) + " nu este permis: durata a fost pusă la " +
+           text_general(p.durata_inlocuire) + " de luni.";
+}
+
 std::string radacina_nume_fisier(const Intrari& in, const Moment& t) {
     return "Oferta_" + cu_zerouri(t.an, 4) + '-' + cu_zerouri(t.luna) + '-' + cu_zerouri(t.zi) +
            '_' + cu_zerouri(t.ora) + cu_zerouri(t.minut) + '_' +

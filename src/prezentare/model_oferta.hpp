@@ -100,6 +100,11 @@ ModelOferta model_oferta(const Oferta& oferta, const Produs& produs);
 // carries now, as compara_durate takes it.
 ModelOferta model_oferta(const Oferta& oferta, const Produs& produs, const Pastrate& pastrate);
 
+// What the page says of a duration above the limit, which the window
+// rewrote after its message box: "600 nu este permis: durata a fost pusă la
+// 60 de luni." `tastat`: the box's text before the window rewrote it.
+std::string text_durata_inlocuita(std::string_view tastat, const Produs& produs);
+
 // When a file is saved, as the caller's clock reads it.
 struct Moment {
     int an = 0;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "replay/oferta_json.hpp"
+#include "replay/prezentare_json.hpp"
 #include "replay/stare_json.hpp"
 #include "replay/vizibil.hpp"
 #include "window/instantaneu.hpp"
@@ -25,6 +26,7 @@ std::string vedere_json(const FereastraMemorie& w, const Simulator& sim, bool gr
     j["state"] = stare_json(sim.stare());
     j["offer"] = oferta_json(sim.oferta(), sim.produs());
     if (grafic) j["schedule"] = grafic_json(sim.stare());
+    j["presentation"] = prezentare_json(w, sim);
     // Invalid UTF-8 typed into a box is shown replaced, never refused.
     return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }

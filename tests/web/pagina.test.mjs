@@ -6,7 +6,6 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { incarca } from './modul.mjs';
 import { porneste_navigator, porneste_servitor, reda_nativ } from './navigator.mjs';
 import { script_aleator } from './scripturi.mjs';
 
@@ -14,11 +13,9 @@ let servitor;
 let adresa;
 let navigator;
 let inchide;
-let modul;
 const cereri = [];
 
 before(async () => {
-    modul = await incarca();
     ({ servitor, adresa } = await porneste_servitor());
     ({ navigator, inchide } = await porneste_navigator());
 });
@@ -76,7 +73,7 @@ const etichete = ['lbdobaferenta', 'lbdae', 'lbrata', 'lbasig', 'lbcomisgest', '
 // seen, as the engine judges it (frames shown, not under a shown notice).
 function din_json(v) {
     const c = v.controls;
-    const ascunse = new Set(JSON.parse(modul.ascunse(JSON.stringify(c))));
+    const ascunse = new Set(v.presentation.hidden);
     const vazut = (id) => !ascunse.has(id);
     const o = {};
     for (const id of [...casete, ...iesiri]) o[id] = [c[id].text, vazut(id)];
@@ -252,17 +249,20 @@ test('nothing is handed out for an offer the desktop would not hand out', async 
         await t.test(caz.nume, async () => {
             const p = await pagina_noua();
             for (const linie of caz.script) await executa(p, linie);
-            const oferta = ultima_vedere(caz.script.join('\n') + '\n').offer;
+            const v = ultima_vedere(caz.script.join('\n') + '\n');
+            const oferta = v.offer;
             const stare = await p.evaluate(() => ({
                 butoane: ['descarca-csv', 'descarca-csv-ro', 'copiaza', 'tipareste']
                     .map((id) => [document.getElementById(id).disabled, document.getElementById(id).title]),
-                motiv: document.getElementById('motiv').textContent,
+                descriere: document.getElementById('descriere').textContent,
                 randuri: document.querySelectorAll('#grafic tbody tr').length,
             }));
             const motiv = oferta.not_grantable_reason ?? '';
             assert.equal(typeof oferta.grantable, 'boolean');
             for (const [dezactivat, titlu] of stare.butoane) assert.deepEqual([dezactivat, titlu], [!oferta.grantable, motiv]);
-            assert.equal(stare.motiv, motiv);
+            // One line says first why, in the replay's words.
+            assert.equal(stare.descriere, v.presentation.first_line.text || v.presentation.description);
+            if (!oferta.grantable) assert.equal(v.presentation.first_line.kind, 'not_grantable');
             if (!oferta.grantable) assert.equal(stare.randuri, 0);
             await p.close();
         });

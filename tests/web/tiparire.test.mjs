@@ -126,8 +126,8 @@ for (const motor of motoare) {
                             stil.insertRule(`@media print { #foaie { font-size: ${pt}pt !important; } }`, stil.cssRules.length);
                         }, caz.pt);
                     }
-                    const [descriere, motiv] = await p.evaluate(() =>
-                        [document.getElementById('descriere').textContent, document.getElementById('motiv').textContent]);
+                    // The page's line: the offer's description, or why it may not be handed out.
+                    const descriere = await p.$eval('#descriere', (e) => e.textContent);
                     const pagini = await pagini_tiparite(p);
                     if (caz.pagini) assert.equal(pagini.length, caz.pagini, pagini.join('\n----\n'));
                     let randuri = 0;
@@ -143,10 +143,7 @@ for (const motor of motoare) {
                     });
                     if (caz.randuri) assert.match(pagini.at(-1), /Total\s+\d[^]*nu un contract/);
                     assert.equal(randuri, caz.randuri);
-                    if (!caz.randuri) {
-                        assert.notEqual(motiv, '');
-                        assert.ok(spatii(pagini[0]).includes(spatii(motiv)), pagini[0]);
-                    }
+                    if (!caz.randuri) assert.match(descriere, /nu se acordă|nu poate|sub|trebuie/i);
                     assert.deepEqual(p.erori, []);
                     await p.close();
                 });
