@@ -143,7 +143,12 @@ for (const motor of motoare) {
                     });
                     if (caz.randuri) assert.match(pagini.at(-1), /Total\s+\d[^]*nu un contract/);
                     assert.equal(randuri, caz.randuri);
-                    if (!caz.randuri) assert.match(descriere, /nu se acordă|nu poate|sub|trebuie/i);
+                    if (!caz.randuri) {
+                        // The page says why first; the reason is the disabled button's tip.
+                        const motiv = await p.$eval('#tipareste', (e) => e.title);
+                        assert.notEqual(motiv, '');
+                        assert.ok(descriere.includes(motiv), descriere);
+                    }
                     assert.deepEqual(p.erori, []);
                     await p.close();
                 });
