@@ -193,6 +193,10 @@ function pregatesteFoaia() {
     return true;
 }
 
+function tipareste() {
+    if (pregatesteFoaia()) window.print();
+}
+
 // Where the browser prints no margin boxes (Firefox), the offer's line opens
 // the schedule's header instead, which repeats on every page it spans.
 function linieInAntet(foaie, text) {

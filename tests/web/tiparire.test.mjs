@@ -155,6 +155,20 @@ for (const motor of motoare) {
             }
         });
 
+        test('"Tipărește" fills the sheet and opens the print dialog', async () => {
+            const p = await pagina_noua();
+            await oferta(p, '12');
+            await p.evaluate(() => {
+                window.tiparit = 0;
+                window.print = () => { window.tiparit += 1; };
+            });
+            await p.click('#tipareste');
+            assert.deepEqual(await p.evaluate(() => [window.tiparit, document.querySelectorAll('#foaie tbody tr').length > 12]),
+                [1, true]);
+            assert.deepEqual(p.erori, []);
+            await p.close();
+        });
+
         test('the sheet is the desktop\'s: captions on the left, figures on the right', async (t) => {
             if (motor !== 'chromium') return t.skip('the print media is emulated through CDP');
             const p = await pagina_noua();
