@@ -15,27 +15,34 @@ std::string intreg(double n) {
     return format_numar(n, "0");
 }
 
+// The number-typing rules that hold for every product.
+constexpr std::string_view zecimale =
+    "Zecimalele se despart cu punctul: 2500.50. Tasta zecimală a tastaturii numerice scrie "
+    "punctul, oricare ar fi limba tastaturii.";
+constexpr std::string_view fara_separatori =
+    "Nu se scriu separatori de mii: „4.500” înseamnă patru și jumătate, nu patru mii cinci sute. "
+    "Spațiile dintr-un număr nu contează: „1 200” este 1200.";
+constexpr std::string_view sfarsit_numar =
+    "Un număr se termină la prima literă sau la primul semn care nu îl poate continua: „12abc” "
+    "este 12, iar „2500,50” este 2500.";
+
 }  // namespace
 
 std::vector<SectiuneAjutor> sectiuni_ajutor(const Produs& p) {
     const std::string limita = text_procent(p.limita_indatorare);
     std::vector<SectiuneAjutor> s;
-    s.push_back(
-        {.titlu = "Cum se scriu numerele",
-         .paragrafe = {},
-         .puncte = {
-             "Zecimalele se despart cu punctul: 2500.50. Tasta zecimală a tastaturii numerice "
-             "scrie punctul, oricare ar fi limba tastaturii.",
-             "Nu se scriu separatori de mii: „4.500” înseamnă patru și jumătate, nu patru mii "
-             "cinci sute. Spațiile dintr-un număr nu contează: „1 200” este 1200.",
-             "Un număr se termină la prima literă sau la primul semn care nu îl poate continua: "
-             "„12abc” este 12, iar „2500,50” este 2500.",
-             "Durata se scrie în luni întregi, de la " + intreg(p.durata_min) + " la " +
-                 intreg(p.durata_max) + "; o durată peste " + intreg(p.durata_nepermisa) +
-                 " este pusă la " + intreg(p.durata_inlocuire) + " de luni.",
-             "O casetă primește cel mult " + std::to_string(lungime_maxima_text) +
-                 " de caractere; ce trece de ele la lipire se pierde.",
-         }});
+    s.push_back({.titlu = "Cum se scriu numerele",
+                 .paragrafe = {},
+                 .puncte = {
+                     std::string(zecimale),
+                     std::string(fara_separatori),
+                     std::string(sfarsit_numar),
+                     "Durata se scrie în luni întregi, de la " + intreg(p.durata_min) + " la " +
+                         intreg(p.durata_max) + "; o durată peste " + intreg(p.durata_nepermisa) +
+                         " este pusă la " + intreg(p.durata_inlocuire) + " de luni.",
+                     "O casetă primește cel mult " + std::to_string(lungime_maxima_text) +
+                         " de caractere; ce trece de ele la lipire se pierde.",
+                 }});
     s.push_back({.titlu = "DAE",
                  .paragrafe = {"Dobânda anuală efectivă: costul creditului ca procent pe an, cu "
                                "dobânda, comisionul de gestiune și asigurarea, nu doar dobânda. "
