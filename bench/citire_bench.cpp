@@ -39,8 +39,25 @@ void BM_numar_din_text_grupat(benchmark::State& st) {
     citeste(st, t);
 }
 
+// What the box's hint says (text_citit) after each key: a plain number, the
+// common case, which asks no memory, and a full box of grouped digits.
+void BM_text_citit_simplu(benchmark::State& st) {
+    const std::string text = "2500.5";
+    for (auto _ : st) benchmark::DoNotOptimize(olmera::text_citit(text));
+}
+
+void BM_text_citit_grupat(benchmark::State& st) {
+    std::string t = "1";
+    while (t.size() < caseta_plina) t += " 234";
+    t.resize(caseta_plina);
+    for (auto _ : st) benchmark::DoNotOptimize(olmera::text_citit(t));
+    st.SetBytesProcessed(static_cast<std::int64_t>(st.iterations() * t.size()));
+}
+
 }  // namespace
 
 BENCHMARK(BM_numar_din_text_cifre)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_numar_din_text_fractie)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_numar_din_text_grupat)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_text_citit_simplu);
+BENCHMARK(BM_text_citit_grupat)->Unit(benchmark::kMicrosecond);

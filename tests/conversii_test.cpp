@@ -12,11 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "window/lungime_text.hpp"
+
 namespace {
 
 using olmera::format_numar;
+using olmera::indiciu_citire;
 using olmera::intreg16;
 using olmera::numar_din_text;
+using olmera::text_citit;
 using olmera::text_general;
 
 constexpr double inf = std::numeric_limits<double>::infinity();
@@ -227,6 +231,73 @@ TEST(Conversions, PeriodIsTheSeparatorWhateverTheLocale) {
     EXPECT_EQ(format, " 16.70");
     EXPECT_EQ(grupat, "30 000.00");
     EXPECT_EQ(citit, 12.5);
+}
+
+struct Citit {
+    std::string nume;
+    std::string text;
+    std::optional<std::string> citit;  // nothing: the text says the number plainly
+};
+
+// What a box's text was read as, for the hint beside the box: said whenever
+// the text is not the shortest plain writing of the number the engine read.
+TEST(TextCitit, SaysWhatWasReadWhereTheTextIsNotItsPlainWriting) {
+    const auto limita = static_cast<std::size_t>(olmera::lungime_maxima_text);
+    const std::vector<Citit> cazuri = {
+        {"empty", "", std::nullopt},
+        {"whole", "12", std::nullopt},
+        {"decimal", "2500.5", std::nullopt},
+        {"negative", "-3", std::nullopt},
+        {"zero", "0", std::nullopt},
+        {"below one", "0.5", std::nullopt},
+        {"shortest that reads back", "0.30000000000000004", std::nullopt},
+        {"huge in its exponent form", "1E+21", std::nullopt},
+        {"grouping point", "1.000", "1"},
+        {"grouping point with a fraction", "3.500", "3.5"},
+        {"decimal comma", "2500,50", "2500"},
+        {"exponent", "1E3", "1000"},
+        {"exponent letter D", "1D3", "1000"},
+        {"blank inside", "2 500", "2500"},
+        {"leading zeros", "0012", "12"},
+        {"plus sign", "+5", "5"},
+        {"leading blank", " 12", "12"},
+        {"trailing blank", "12 ", "12"},
+        {"trailing zero", "-2.50", "-2.5"},
+        {"no whole part", ".5", "0.5"},
+        {"bare point", "5.", "5"},
+        {"letters after", "12abc", "12"},
+        {"no number", "abc", "0"},
+        {"negative zero", "-0", "0"},
+        {"overflow", "1E400", "0"},
+        {"more digits than a double holds", "0.1000000000000000055511151231257827", "0.1"},
+        {"beyond 2^53", "9007199254740993", "9007199254740992"},
+        {"plain up to 1e21", "1e20", "100000000000000000000"},
+        {"exponent form from 1e21", "1e21", "1E+21"},
+        {"exponent form with digits", "123456789012345678901234", "1.2345678901234569E+23"},
+        {"plain down to 1e-7", "1e-6", "0.000001"},
+        {"plain at 1e-7", "1e-7", "0.0000001"},
+        {"exponent form below 1e-7", "0.00000001", "1E-08"},
+        // A whole box: 32,767 characters.
+        {"box of ones", std::string(limita, '1'), "0"},
+        {"box of zeros ending in 5", std::string(limita - 1, '0') + "5", "5"},
+        {"box of blanks after 1", "1" + std::string(limita - 1, ' '), "1"},
+        {"box of blanks before 7", std::string(limita - 1, ' ') + "7", "7"},
+        {"box of decimals", "1." + std::string(limita - 2, '0'), "1"},
+        {"box of tiny", "0." + std::string(limita - 3, '0') + "1", "0"},
+    };
+    for (const auto& c : cazuri) {
+        SCOPED_TRACE(c.nume);
+        EXPECT_EQ(text_citit(c.text), c.citit);
+        const auto indiciu = indiciu_citire(c.text);
+        if (c.citit) {
+            EXPECT_EQ(indiciu, "se citește: " + *c.citit);
+            // What the hint says reads back as what the box read.
+            EXPECT_EQ(numar_din_text(*c.citit), numar_din_text(c.text));
+            EXPECT_EQ(text_citit(*c.citit), std::nullopt);
+        } else {
+            EXPECT_EQ(indiciu, std::nullopt);
+        }
+    }
 }
 
 struct Intreg {

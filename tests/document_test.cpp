@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <clocale>
 #include <cstddef>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -252,35 +254,85 @@ TEST(GraficTabel, AlignedWithTotalsOrTheReason) {
     EXPECT_TRUE(refuz.back().starts_with("Total")) << refuz.back();
 }
 
+// Amounts and percents on paper, the Romanian way, whatever the process's
+// locale: the program writes them itself.
+TEST(TextHartie, GroupsThousandsWithAPointAndWritesADecimalComma) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    struct Caz {
+        double numar;
+        std::string suma, procent;  // the number as an amount, and as a fraction in percent
+    };
+    const std::vector<Caz> cazuri = {
+        {0, "0,00", "0,00 %"},
+        {0.005, "0,01", "0,50 %"},
+        {0.004, "0,00", "0,40 %"},
+        {-0.004, "0,00", "-0,40 %"},  // an amount that rounds to zero has no minus
+        {999.99, "999,99", "99.999,00 %"},
+        {999.995, "1.000,00", "99.999,50 %"},
+        {1000, "1.000,00", "100.000,00 %"},
+        {1392.79, "1.392,79", "139.279,00 %"},
+        {0.8028, "0,80", "80,28 %"},
+        {1234567.891, "1.234.567,89", "123.456.789,10 %"},
+        {-1392.79, "-1.392,79", "-139.279,00 %"},
+        {-0.5, "-0,50", "-50,00 %"},
+        {999999999999999, "999.999.999.999.999,00", "9,99999999999999E+16 %"},
+        // From 1e15 on the window's exponent form, with the comma.
+        {1e15, "1E+15", "1E+17 %"},
+        {1.5e20, "1,5E+20", "1,5E+22 %"},
+        {-1.5e20, "-1,5E+20", "-1,5E+22 %"},
+        {inf, "", ""},
+        {std::numeric_limits<double>::quiet_NaN(), "", ""},
+    };
+    const std::string vechi = std::setlocale(LC_ALL, nullptr);
+    for (const char* locale : {"C", "ro_RO.UTF-8", "de_DE.UTF-8"}) {
+        if (std::setlocale(LC_ALL, locale) == nullptr) {
+            ADD_FAILURE() << locale << " is not installed (scripts/setup generates it)";
+            continue;
+        }
+        for (const auto& c : cazuri) {
+            SCOPED_TRACE(std::string(locale) + " " + c.suma);
+            EXPECT_EQ(text_suma_hartie(c.numar), c.suma);
+            EXPECT_EQ(text_procent_hartie(c.numar), c.procent);
+        }
+    }
+    std::setlocale(LC_ALL, vechi.c_str());
+}
+
 TEST(CifreOferta, ByNameAsTheCustomerReadsThem) {
-    auto cifra = [](const Oferta& o, std::string_view nume) {
+    auto cifra = [](const Oferta& o, std::string_view nume,
+                    std::string (*scrie)(const Cifra&) = text_cifra) {
         for (const auto& s : sectiuni_oferta(o, produs_olmera))
             for (const auto& c : s.cifre)
-                if (c.nume == nume) return text_cifra(c);
+                if (c.nume == nume) return scrie(c);
         return std::string("(missing)");
     };
     const Oferta o = calculeaza_oferta(exemplul());
     struct Caz {
-        std::string nume, valoare;
+        std::string nume, ecran, hartie;
     };
+    // The window's figures on screen, the Romanian way on paper; months and
+    // words alike on both.
     for (const auto& c : std::vector<Caz>{
-             {"Venit net lunar (RON)", "3000.00"},
-             {"Valoarea creditului (RON)", "1100.00"},
-             {"Durata (luni)", "12"},
-             {"Asigurare", "Standard"},
-             {"Modalitate de plată", "Debit direct"},
-             {"Dobânda anuală", "16.70 %"},
-             {"Rata lunară (RON)", "116.07"},
-             {"Asigurarea în prima lună (RON)", "4.84"},
-             {"Comisionul de gestiune în prima lună (RON)", "22.00"},
-             {"Costul total al creditului (RON)", "392.79"},
-             {"Total de plată (RON)", "1392.79"},
-             {"DAE", "80.28 %"},
-             {"Gradul de îndatorare", "3.87 %"},
-             {"Valoarea maximă a bunurilor (RON)", "9851.28"},
+             {"Venit net lunar (RON)", "3000.00", "3.000,00"},
+             {"Valoarea creditului (RON)", "1100.00", "1.100,00"},
+             {"Durata (luni)", "12", "12"},
+             {"Asigurare", "Standard", "Standard"},
+             {"Modalitate de plată", "Debit direct", "Debit direct"},
+             {"Dobânda anuală", "16.70 %", "16,70 %"},
+             {"Rata lunară (RON)", "116.07", "116,07"},
+             {"Asigurarea în prima lună (RON)", "4.84", "4,84"},
+             {"Comisionul de gestiune în prima lună (RON)", "22.00", "22,00"},
+             {"Costul total al creditului (RON)", "392.79", "392,79"},
+             {"Total de plată (RON)", "1392.79", "1.392,79"},
+             {"DAE", "80.28 %", "80,28 %"},
+             {"Gradul de îndatorare", "3.87 %", "3,87 %"},
+             {"Valoarea maximă a bunurilor (RON)", "9851.28", "9.851,28"},
          }) {
-        EXPECT_EQ(cifra(o, c.nume), c.valoare) << c.nume;
+        EXPECT_EQ(cifra(o, c.nume), c.ecran) << c.nume;
+        EXPECT_EQ(cifra(o, c.nume, text_cifra_hartie), c.hartie) << c.nume;
     }
+    Intrari luni = exemplul(12.5);
+    EXPECT_EQ(cifra(calculeaza_oferta(luni), "Durata (luni)", text_cifra_hartie), "12.5");
 
     Intrari refuzat = exemplul();
     refuzat.venit = 300;
@@ -332,7 +384,7 @@ TEST(CifreTab, TheCopySaysFirstWhatStopsTheOfferOrTheApplicant) {
         const auto l = linii(cifre_tab(calculeaza_oferta(c.intrari), produs_olmera));
         ASSERT_FALSE(l.empty());
         if (c.inceput.empty()) {
-            EXPECT_EQ(l[0], "Venit net lunar (RON)\t3000.00");
+            EXPECT_EQ(l[0], "Venit net lunar (RON)\t3.000,00");
         } else {
             EXPECT_TRUE(l[0].starts_with(c.inceput)) << l[0];
         }
@@ -343,7 +395,7 @@ TEST(CifreTab, TheCopySaysFirstWhatStopsTheOfferOrTheApplicant) {
                 << linie;
     }
     EXPECT_NE(cifre_tab(calculeaza_oferta(exemplul()), produs_olmera)
-                  .find("Comisionul de gestiune în prima lună (RON)\t22.00\n"),
+                  .find("Comisionul de gestiune în prima lună (RON)\t22,00\n"),
               std::string::npos);
 }
 
@@ -380,8 +432,8 @@ TEST(FoaieOferta, TotalCostWithADownPaymentIsTheCreditsCost) {
     in.val_produs = 3000;
     in.val_avans = 2000;
     const std::string foaie = foaie_oferta_html(calculeaza_oferta(in), produs_olmera, "12.12.2026");
-    EXPECT_NE(foaie.find("392.79"), std::string::npos);
-    EXPECT_EQ(foaie.find("-1607.21"), std::string::npos);
+    EXPECT_NE(foaie.find(">392,79<"), std::string::npos);
+    EXPECT_EQ(foaie.find("1.607,21"), std::string::npos);
 }
 
 TEST(FoaieOferta, HoldsEveryFigureTheScheduleAndTheNote) {
@@ -389,8 +441,11 @@ TEST(FoaieOferta, HoldsEveryFigureTheScheduleAndTheNote) {
     const std::string foaie = foaie_oferta_html(o, produs_olmera, "12.12.2026");
     for (std::string_view parte :
          {std::string_view("Ofertă de credit de consum"), std::string_view("12.12.2026"),
-          std::string_view("116.07"), std::string_view("80.28 %"), std::string_view("392.79"),
-          std::string_view("1392.79"), std::string_view("9851.28"),
+          std::string_view("Bunuri 1.000,00 RON, avans 0,00 RON, credit 1.100,00 RON, 12 luni, "
+                           "dobândă 16,70 %, asigurare Standard"),
+          std::string_view(">116,07<"), std::string_view(">80,28 %<"), std::string_view(">392,79<"),
+          std::string_view(">1.392,79<"), std::string_view(">9.851,28<"),
+          std::string_view(">1.026,08<"),
           std::string_view("simulare a ofertei de credit, nu un contract"),
           std::string_view("Comisionul de gestiune în prima lună")})
         EXPECT_NE(foaie.find(parte), std::string::npos) << parte;
@@ -401,6 +456,9 @@ TEST(FoaieOferta, HoldsEveryFigureTheScheduleAndTheNote) {
         ++randuri;
     EXPECT_EQ(randuri, 12U);
     EXPECT_NE(foaie.find("<td align=\"right\">Total</td>"), std::string::npos);
+    // No figure in the window's writing is left on paper.
+    for (std::string_view ecran : {"116.07", "1392.79", "80.28", "1000.00"})
+        EXPECT_EQ(foaie.find(ecran), std::string::npos) << ecran;
 }
 
 }  // namespace

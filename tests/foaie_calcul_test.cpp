@@ -201,12 +201,24 @@ TEST(FoaieCalculXlsx, ReadBackAsTypedNumbersTwoDecimalsAndFormulas) {
             dosar, ghilimele(dosar / "oferta.xlsx") + " " + ghilimele(dosar / "oferta.gnumeric")));
 
         // The schedule sheet shows exactly the CSV's cents, totals included:
-        // the formulas' results are the sheet's totals.
+        // the formulas' results are the sheet's totals. Gnumeric, under the C
+        // locale, groups thousands with commas ("1,100.00"), within quotes.
         auto fara_ghilimele = [](std::string s) {
             std::erase(s, '"');
             return s;
         };
-        const auto aratat = linii(fara_ghilimele(citeste(dosar / "foaia_0.csv")));
+        auto fara_grupare = [](const std::string& s) {
+            std::string out;
+            bool intre_ghilimele = false;
+            for (char c : s) {
+                if (c == '"') intre_ghilimele = !intre_ghilimele;
+                if (!(intre_ghilimele && c == ',')) out += c;
+            }
+            return out;
+        };
+        const std::string cu_grupare = citeste(dosar / "foaia_0.csv");
+        EXPECT_NE(cu_grupare.find(",\"1,100.00\","), std::string::npos) << cu_grupare;
+        const auto aratat = linii(fara_ghilimele(fara_grupare(cu_grupare)));
         const auto asteptat = linii(fara_ghilimele(grafic_csv(o).substr(3)));
         EXPECT_EQ(aratat, asteptat);
 
@@ -219,7 +231,7 @@ TEST(FoaieCalculXlsx, ReadBackAsTypedNumbersTwoDecimalsAndFormulas) {
         EXPECT_EQ(c.at({"Grafic", luni + 1, 1}).text, "=sum(B2:B" + std::to_string(luni + 1) + ")");
 
         // The figures' sheet: every amount a number, shown as on paper.
-        const auto cifre = linii(fara_ghilimele(citeste(dosar / "foaia_1.csv")));
+        const auto cifre = linii(fara_ghilimele(fara_grupare(citeste(dosar / "foaia_1.csv"))));
         for (const auto& s : sectiuni_oferta(o, produs_olmera)) {
             for (const auto& f : s.cifre) {
                 std::string valoare = text_cifra(f);
@@ -261,6 +273,9 @@ struct CelulaXlsx {
 std::map<std::string, CelulaXlsx> cifre_xlsx(const fs::path& xlsx) {
     const std::string stiluri = parte_xlsx(xlsx, "xl/styles.xml");
     std::map<std::string, std::string> coduri;  // numFmtId -> its code
+    // The built-in formats, which styles.xml names by number only.
+    std::map<std::string, std::string> incorporate = {
+        {"2", "0.00"}, {"4", "#,##0.00"}, {"10", "0.00%"}};
     static const std::regex numfmt(R"re(<numFmt numFmtId="(\d+)" formatCode="([^"]*)")re");
     for (std::sregex_iterator i(stiluri.begin(), stiluri.end(), numfmt), e; i != e; ++i)
         coduri[(*i)[1]] = (*i)[2];
@@ -271,7 +286,7 @@ std::map<std::string, CelulaXlsx> cifre_xlsx(const fs::path& xlsx) {
              i(stiluri.begin() + static_cast<std::ptrdiff_t>(xfs), stiluri.end(), xf),
          e;
          i != e; ++i)
-        formate.push_back(coduri.count((*i)[1]) ? coduri[(*i)[1]] : (*i)[1] == "10" ? "0.00%" : "");
+        formate.push_back(coduri.count((*i)[1]) ? coduri[(*i)[1]] : incorporate[(*i)[1]]);
     std::vector<std::string> texte;
     const std::string comune = parte_xlsx(xlsx, "xl/sharedStrings.xml");
     static const std::regex si(R"re(<si><t[^>]*>([^<]*)</t></si>)re");
@@ -334,13 +349,13 @@ TEST(FoaieCalculXlsx, CellsAreTypedByTheFiguresKind) {
                     case FelCifra::suma:
                         ++sume;
                         EXPECT_EQ(x.tip, "");
-                        EXPECT_EQ(x.format, "0.00");
+                        EXPECT_EQ(x.format, "#,##0.00");
                         EXPECT_NEAR(std::stod(x.valoare), *c.numar, 1e-9 * std::fabs(*c.numar));
                         break;
                     case FelCifra::procent:
                         ++procente;
                         EXPECT_EQ(x.tip, "");
-                        EXPECT_EQ(x.format, "0.00%");
+                        EXPECT_EQ(x.format, "#,##0.00%");
                         EXPECT_NEAR(std::stod(x.valoare), *c.numar, 1e-12);
                         break;
                     case FelCifra::luni:

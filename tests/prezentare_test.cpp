@@ -112,7 +112,7 @@ TEST(LiniaIntai, OneWordingInEveryDocumentAndTheComparison) {
         const std::string tabel = grafic_tabel(m);
         const std::string foaie = foaie_oferta_html(m, "13.12.2026");
         if (c.linie.empty()) {
-            EXPECT_EQ(prima_linie(copie), "Venit net lunar (RON)\t3000.00");
+            EXPECT_EQ(prima_linie(copie), "Venit net lunar (RON)\t3.000,00");
             EXPECT_EQ(prima_linie(tabel), m.descriere);
             EXPECT_EQ(foaie.find("<p><b>"), std::string::npos);
         } else {

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "document/cifre.hpp"
+
 namespace olmera {
 
 namespace {
@@ -50,7 +52,7 @@ std::string foaie_oferta_html(const ModelOferta& m, std::string_view data) {
                       "</title></head>\n<body style=\"font-family: 'Liberation Sans', Arial; "
                       "font-size: 9pt;\">\n";
     out += "<h2>" + html(titlu_foaie) + "</h2>\n";
-    out += "<p>Data: " + html(data) + "<br>" + html(m.descriere) + "</p>\n";
+    out += "<p>Data: " + html(data) + "<br>" + html(m.descriere_hartie) + "</p>\n";
     // What stops the offer, or the applicant, comes before any figure.
     if (!m.text_linia_intai.empty()) out += "<p><b>" + html(m.text_linia_intai) + "</b></p>\n";
 
@@ -64,7 +66,7 @@ std::string foaie_oferta_html(const ModelOferta& m, std::string_view data) {
         coloana.push_back("<td colspan=\"2\" bgcolor=\"#e8e8e8\"><b>" + html(sectiuni[i].titlu) +
                           "</b></td>");
         for (const auto& c : sectiuni[i].cifre) {
-            const std::string valoare = text_cifra(c);
+            const std::string valoare = text_cifra_hartie(c);
             coloana.push_back("<td>" + html(c.nume) + "</td><td align=\"right\">" +
                               html(valoare.empty() ? "–" : valoare) + "</td>");
         }
@@ -85,8 +87,8 @@ std::string foaie_oferta_html(const ModelOferta& m, std::string_view data) {
     for (auto coloana : coloane_grafic) out += "<th>" + html(coloana) + "</th>";
     out += "</tr></thead>\n";
     if (m.acordabila) {
-        for (const auto& r : m.randuri) rand_grafic(out, texte_rand(r), false);
-        rand_grafic(out, texte_total(m.total), true);
+        for (const auto& r : m.randuri) rand_grafic(out, texte_rand_hartie(r), false);
+        rand_grafic(out, texte_total_hartie(m.total), true);
     }
     out += "</table>\n";
 

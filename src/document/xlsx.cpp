@@ -181,13 +181,15 @@ std::string foaie_calcul_xlsx(const ModelOferta& m, std::string_view data) {
     format_set_bold(f.antet);
     f.luna = workbook_add_format(wb);
     format_set_num_format(f.luna, "0");
+    // Thousands grouped as on paper; the spreadsheet's own language decides
+    // the marks ("1.392,79" in a Romanian one).
     f.suma = workbook_add_format(wb);
-    format_set_num_format(f.suma, "0.00");
+    format_set_num_format(f.suma, "#,##0.00");
     f.suma_total = workbook_add_format(wb);
-    format_set_num_format(f.suma_total, "0.00");
+    format_set_num_format(f.suma_total, "#,##0.00");
     format_set_bold(f.suma_total);
     f.procent = workbook_add_format(wb);
-    format_set_num_format(f.procent, "0.00%");
+    format_set_num_format(f.procent, "#,##0.00%");
 
     foaia_grafic(workbook_add_worksheet(wb, "Grafic"), m, f);
     foaia_cifre(workbook_add_worksheet(wb, "Oferta"), m, data, f);

@@ -1,11 +1,15 @@
 #include <fast_float/fast_float.h>
+#include <fmt/format.h>
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -266,6 +270,98 @@ double numar_din_text(std::string_view text) {
     // nonzero digits is an underflow, and has no sign.
     if (std::isinf(valoare) || valoare == 0.0) return 0.0;
     return negativ ? -valoare : valoare;
+}
+
+namespace {
+
+// The plain writing of a number read from a box (see text_citit), in `buf`;
+// its length. Written on the stack: the window asks after every keystroke.
+constexpr std::size_t lungime_scriere = 48;
+constexpr int exponent_mare = 21;
+constexpr int exponent_mic = -7;
+
+std::size_t scriere_simpla(double x, char (&buf)[lungime_scriere]) {
+    if (x == 0.0) {
+        buf[0] = '0';
+        return 1;
+    }
+    // fmt's shortest digits that read back (Dragonbox), laid out below: its
+    // own layout turns to the exponent form from 1e16 on.
+    char scurt[40];
+    const char* const sfarsit = fmt::format_to_n(scurt, sizeof scurt, "{}", x).out;
+    const char* p = scurt;
+    const bool negativ = *p == '-';
+    if (negativ) ++p;
+    char cifre[24];
+    int n = 0;
+    int exponent = 0;  // of the last digit
+    bool punct = false;
+    for (; p != sfarsit && *p != 'e'; ++p) {
+        if (*p == '.') {
+            punct = true;
+            continue;
+        }
+        if (n == 0 && *p == '0') {  // "0.001": the zeros only place the digits
+            exponent -= punct ? 1 : 0;
+            continue;
+        }
+        cifre[n++] = *p;
+        exponent -= punct ? 1 : 0;
+    }
+    if (p != sfarsit) {
+        int e = 0;
+        std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), sfarsit, e);
+        exponent += e;
+    }
+    while (n > 1 && cifre[n - 1] == '0') {
+        --n;
+        ++exponent;
+    }
+
+    char* s = buf;
+    if (negativ) *s++ = '-';
+    const int stiintific = exponent + n - 1;
+    if (stiintific >= exponent_mare || stiintific < exponent_mic) {
+        *s++ = cifre[0];
+        if (n > 1) {
+            *s++ = '.';
+            s = std::copy(cifre + 1, cifre + n, s);
+        }
+        *s++ = 'E';
+        *s++ = stiintific < 0 ? '-' : '+';
+        const int absolut = stiintific < 0 ? -stiintific : stiintific;
+        if (absolut < 10) *s++ = '0';
+        s = std::to_chars(s, buf + lungime_scriere, absolut).ptr;
+    } else if (exponent >= 0) {
+        s = std::copy(cifre, cifre + n, s);
+        s = std::fill_n(s, exponent, '0');
+    } else if (n + exponent > 0) {
+        s = std::copy(cifre, cifre + n + exponent, s);
+        *s++ = '.';
+        s = std::copy(cifre + n + exponent, cifre + n, s);
+    } else {
+        *s++ = '0';
+        *s++ = '.';
+        s = std::fill_n(s, -(n + exponent), '0');
+        s = std::copy(cifre, cifre + n, s);
+    }
+    return static_cast<std::size_t>(s - buf);
+}
+
+}  // namespace
+
+std::optional<std::string> text_citit(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    char buf[lungime_scriere];
+    const std::size_t n = scriere_simpla(numar_din_text(text), buf);
+    if (std::string_view(buf, n) == text) return std::nullopt;
+    return std::string(buf, n);
+}
+
+std::optional<std::string> indiciu_citire(std::string_view text) {
+    auto citit = text_citit(text);
+    if (citit) citit->insert(0, "se citește: ");
+    return citit;
 }
 
 }  // namespace olmera

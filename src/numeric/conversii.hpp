@@ -19,6 +19,20 @@ namespace olmera {
 // the number. A number beyond the range of a double reads as 0.
 double numar_din_text(std::string_view text);
 
+// What a box's text was read as, when the text is not the plain writing of
+// that number: "1.000" is read as "1", "2500,50" as "2500", "1E3" as "1000",
+// "0012" as "12". The plain writing is the shortest decimal that reads back
+// as the same double, with a period, without grouping, leading zeros or a
+// plus sign; magnitudes from 1e21 on and below 1e-7 take the exponent form
+// "1E+21", "1.5E-08" (a box's number that large is no amount anyway). Zero
+// is "0", whatever its sign. Nothing for an empty text or a plain one
+// ("12", "2500.5", "-3"): no allocation then.
+std::optional<std::string> text_citit(std::string_view text);
+
+// The hint telling the user what a box's text was read as ("se citește: 1"),
+// nothing where the text is plain or empty. One wording for every screen.
+std::optional<std::string> indiciu_citire(std::string_view text);
+
 // Plain decimal text of a number, up to 15 significant digits, no grouping,
 // no trailing zeros. Magnitudes of 1e15 and above, or below 1e-15, use the
 // exponent form "1.5E+20" / "2E-16", which numar_din_text reads back.

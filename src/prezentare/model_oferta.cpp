@@ -110,12 +110,25 @@ std::vector<Sectiune> sectiuni_oferta(const Oferta& o, const Produs& p) {
     };
 }
 
-std::string descriere_oferta(const CifreOferta& o, const Produs& p) {
+namespace {
+
+std::string descriere(const CifreOferta& o, const Produs& p, std::string (*suma)(double),
+                      std::string (*procent)(double)) {
     const Intrari& in = o.intrari;
-    return "Bunuri " + text_suma(in.val_produs) + " RON, avans " + text_suma(in.val_avans) +
-           " RON, credit " + text_suma(o.suma_credit) + " RON, " + text_general(in.durata) +
-           " luni, dobândă " + text_procent(o.dobanda) + ", asigurare " +
+    return "Bunuri " + suma(in.val_produs) + " RON, avans " + suma(in.val_avans) + " RON, credit " +
+           suma(o.suma_credit) + " RON, " + text_general(in.durata) + " luni, dobândă " +
+           procent(o.dobanda) + ", asigurare " +
            std::string(denumire_asigurare(in.optiune_asigurare, p));
+}
+
+}  // namespace
+
+std::string descriere_oferta(const CifreOferta& o, const Produs& p) {
+    return descriere(o, p, text_suma, text_procent);
+}
+
+std::string descriere_oferta_hartie(const CifreOferta& o, const Produs& p) {
+    return descriere(o, p, text_suma_hartie, text_procent_hartie);
 }
 
 LiniaIntai linia_intai(const CifreOferta& o, const Produs& p) {
@@ -152,6 +165,7 @@ ModelOferta model_oferta(const Oferta& o, const Produs& p) {
     m.linia_intai = linia_intai(o, p);
     m.text_linia_intai = text_linia_intai(m.linia_intai);
     m.descriere = descriere_oferta(o, p);
+    m.descriere_hartie = descriere_oferta_hartie(o, p);
     m.sectiuni = sectiuni_oferta(o, p);
     m.acordabila = acordabila(o, p);
     m.motiv_neacordare = motiv_neacordare(o, p);

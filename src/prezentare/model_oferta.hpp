@@ -47,6 +47,8 @@ std::vector<Sectiune> sectiuni_oferta(const Oferta& oferta, const Produs& produs
 
 // One line naming the offer: goods, down payment, credit, duration, rate, insurance.
 std::string descriere_oferta(const CifreOferta& oferta, const Produs& produs);
+// The same line as the printed sheet writes it: "Bunuri 1.000,00 RON, …".
+std::string descriere_oferta_hartie(const CifreOferta& oferta, const Produs& produs);
 
 // What is said before any figure: nothing, that the offer may not be handed
 // out (with the checks it failed), or that the applicant does not qualify.
@@ -85,6 +87,7 @@ struct ModelOferta {
     LiniaIntai linia_intai;
     std::string text_linia_intai;  // empty: nothing to say first
     std::string descriere;
+    std::string descriere_hartie;  // as printed
     std::vector<Sectiune> sectiuni;
     bool acordabila = false;
     std::optional<std::string> motiv_neacordare;

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <algorithm>
 #include <vector>
@@ -54,6 +55,8 @@ class AccesibilitateTest : public QObject {
     void buddies();
     void alerts_data();
     void alerts();
+    void reading_hints_data();
+    void reading_hints();
 };
 
 void AccesibilitateTest::initTestCase() {
@@ -119,6 +122,68 @@ void AccesibilitateTest::alerts() {
     QStringList primite;
     for (const auto& a : alerte) primite << a.obiect + ": " + a.text;
     QCOMPARE(primite, asteptat);
+}
+
+void AccesibilitateTest::reading_hints_data() {
+    QTest::addColumn<Control>("c");
+    QTest::addColumn<QString>("taste");        // typed one by one; \b is the backspace key
+    QTest::addColumn<QStringList>("indicii");  // the hint after each key; "" for none
+    const QString nimic;
+    auto citit = [](const char* t) { return QStringLiteral("se citește: ") + QLatin1String(t); };
+    QTest::newRow("grouping point")
+        << C::tbvp << "1.000" << QStringList{nimic, citit("1"), citit("1"), citit("1"), citit("1")};
+    QTest::newRow("decimal comma")
+        << C::vn << "2500,5"
+        << QStringList{nimic, nimic, nimic, nimic, citit("2500"), citit("2500")};
+    QTest::newRow("exponent") << C::tbavans << "1E3"
+                              << QStringList{nimic, citit("1"), citit("1000")};
+    QTest::newRow("blank inside") << C::ar << "2 500"
+                                  << QStringList{nimic, citit("2"), citit("25"), citit("250"),
+                                                 citit("2500")};
+    QTest::newRow("leading zeros")
+        << C::ad << "0012" << QStringList{nimic, citit("0"), citit("1"), citit("12")};
+    // The hint goes as soon as the text is plain again.
+    QTest::newRow("plain again") << C::tbvp << "1.5\b\b"
+                                 << QStringList{nimic, citit("1"), nimic, citit("1"), nimic};
+    // A duration over its limit is rewritten by the cycle: "60" is plain.
+    QTest::newRow("rewritten by the cycle")
+        << C::tbdurcred << "1E3" << QStringList{nimic, citit("1"), nimic};
+}
+
+// A box whose text does not plainly write the number the engine read says
+// what it read, as its tooltip and to a screen reader, after every key.
+void AccesibilitateTest::reading_hints() {
+    QFETCH(Control, c);
+    QFETCH(QString, taste);
+    QFETCH(QStringList, indicii);
+    Aplicatie aplicatie;
+    QStringList mesaje;
+    aplicatie.fereastra().la_mesaj([&](const QString& text, const QString&) { mesaje << text; });
+    auto* e = qobject_cast<QLineEdit*>(aplicatie.fereastra().widget(c));
+    QVERIFY(e != nullptr);
+    // Nothing to say at start-up: the boxes are empty, the duration "60".
+    for (const auto& d : controale)
+        if (auto* caseta = qobject_cast<QLineEdit*>(aplicatie.fereastra().widget(d.id)))
+            QVERIFY2(caseta->toolTip().isEmpty(), d.nume.data());
+    e->clear();
+    QCOMPARE(indicii.size(), taste.size());
+    for (qsizetype i = 0; i < taste.size(); ++i) {
+        if (taste[i] == QLatin1Char('\b'))
+            QTest::keyClick(e, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(e, QString(taste[i]));
+        const QString pas = e->text() + QStringLiteral(" after key ") + QString::number(i + 1);
+        QCOMPARE(e->toolTip(), indicii[i]);
+        QCOMPARE(e->accessibleDescription(), indicii[i]);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(e);
+        QVERIFY2(a->text(QAccessible::Description) == indicii[i], qPrintable(pas));
+    }
+    // Only the box typed in has something to say.
+    for (const auto& d : controale) {
+        auto* caseta = qobject_cast<QLineEdit*>(aplicatie.fereastra().widget(d.id));
+        if (caseta != nullptr && caseta != e) QVERIFY2(caseta->toolTip().isEmpty(), d.nume.data());
+    }
+    QCOMPARE(mesaje.size(), c == C::tbdurcred ? 1 : 0);
 }
 
 }  // namespace olmera

@@ -347,12 +347,25 @@ void OfertaTest::copy_offer() {
         cifre[parti[0]] = parti[1];
     }
     QCOMPARE(cifre.size(), std::size_t{18});
-    QCOMPARE(cifre[QStringLiteral("Rata lunară (RON)")], b.text(C::tbratakelm));
-    QCOMPARE(cifre[QStringLiteral("Costul total al creditului (RON)")], b.text(C::lbdobaferenta));
-    QCOMPARE(cifre[QStringLiteral("DAE")], b.text(C::lbdae));
-    QCOMPARE(cifre[QStringLiteral("Valoarea maximă a bunurilor (RON)")], b.text(C::tbsumacc));
-    QCOMPARE(cifre[QStringLiteral("Comisionul de gestiune în prima lună (RON)")],
-             b.text(C::lbcomisgest));
+    // The window's figures, written the Romanian way as on paper.
+    struct Caz {
+        const char* nume;
+        Control control;
+        const char* hartie;
+    };
+    for (const Caz& c :
+         {Caz{"Rata lunară (RON)", C::tbratakelm, "116,07"},
+          Caz{"Costul total al creditului (RON)", C::lbdobaferenta, "392,79"},
+          Caz{"DAE", C::lbdae, "80,28 %"},
+          Caz{"Valoarea maximă a bunurilor (RON)", C::tbsumacc, "9.851,28"},
+          Caz{"Comisionul de gestiune în prima lună (RON)", C::lbcomisgest, "22,00"}}) {
+        const QString hartie = QString::fromUtf8(c.hartie);
+        QCOMPARE(cifre[QString::fromUtf8(c.nume)], hartie);
+        QString ecran = hartie;
+        ecran.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+        QCOMPARE(b.text(c.control), ecran);
+    }
+    QCOMPARE(cifre[QStringLiteral("Total de plată (RON)")], QStringLiteral("1.392,79"));
     QCOMPARE(cifre[QStringLiteral("Asigurare")], QStringLiteral("Standard"));
 }
 
@@ -371,12 +384,12 @@ void OfertaTest::pdf() {
     const QString text = pdf_in_text(b.fisier_ales);
     QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
     for (const char* parte :
-         {"116.07", "80.28 %", "392.79", "1392.79", "9851.28", "16.70 %",
+         {"116,07", "80,28 %", "392,79", "1.392,79", "9.851,28", "16,70 %",
           "Ofertă de credit de consum", "nu un contract", "Graficul de rambursare"})
         QVERIFY2(text.contains(QString::fromUtf8(parte)), parte);
     const auto randuri = randuri_grafic(b.aplicatie.simulator().oferta());
     for (const auto& r : randuri) {
-        const auto t = texte_rand(r);
+        const auto t = texte_rand_hartie(r);
         // Each month's row: its number, then its figures, in order on one line.
         const QString rand =
             QStringLiteral("^\\s*%1\\s+%2\\s+%3\\s+%4\\s+%5\\s+%6\\s+%7\\s*$")
@@ -389,7 +402,7 @@ void OfertaTest::pdf() {
     // Ctrl+P previews the same sheet.
     QTest::keyClick(&b.f(), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(b.previzualizari, 1);
-    QVERIFY(b.text_previzualizat.contains(QStringLiteral("80.28 %")));
+    QVERIFY(b.text_previzualizat.contains(QStringLiteral("80,28 %")));
 }
 
 // While the error frame shows nothing is handed out, and the menu says why

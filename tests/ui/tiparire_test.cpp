@@ -85,7 +85,7 @@ void TiparireTest::pdf_metadata() {
          {QStringLiteral("<pdfaid:part>1</pdfaid:part>"),
           QStringLiteral("<pdfaid:conformance>B</pdfaid:conformance>"),
           QStringLiteral("<dc:creator><rdf:Seq><rdf:li>Simulator Olmera</rdf:li>"),
-          QStringLiteral("bunuri de 1000.00 RON · 60 luni")})
+          QStringLiteral("bunuri de 1.000,00 RON · 60 luni")})
         QVERIFY2(xmp.contains(parte), qPrintable(parte + QStringLiteral(" not in:\n") + xmp));
 }
 
@@ -94,7 +94,7 @@ void TiparireTest::page_headers() {
     QTemporaryDir dir;
     const QString pdf = pdf_oferta(dir, 60);
     const QString antet =
-        qs(titlu_foaie) + QStringLiteral(" · 12.12.2026 · bunuri de 1000.00 RON · 60 luni");
+        qs(titlu_foaie) + QStringLiteral(" · 12.12.2026 · bunuri de 1.000,00 RON · 60 luni");
     for (int pagina : {1, 2}) {
         const QString n = QString::number(pagina);
         const QString text = iesire(QStringLiteral("pdftotext"),

@@ -11,10 +11,12 @@
 #include <QPalette>
 #include <QPixmap>
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <utility>
 #include <vector>
 
+#include "numeric/conversii.hpp"
 #include "ui/fereastra/lipire.hpp"
 #include "ui/fereastra/paleta.hpp"
 #include "ui/fereastra/tasta_zecimala.hpp"
@@ -31,6 +33,11 @@ namespace {
 
 constexpr int twips_pe_pixel = 15;
 const QColor rosu_inchis(192, 0, 0);
+
+// The boxes the engine reads as numbers. The rate's box (tbdob) is the
+// engine's to write: a hint there would only echo its own figure.
+constexpr std::array casete_citite = {Control::vn,   Control::ar,      Control::ad,
+                                      Control::tbvp, Control::tbavans, Control::tbdurcred};
 
 QRect pixeli(const Geometrie& g) {
     return {g.left / twips_pe_pixel, g.top / twips_pe_pixel, g.width / twips_pe_pixel,
@@ -141,6 +148,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     for (std::size_t i = 1; i < ordine.size(); ++i)
         setTabOrder(widget(ordine[i - 1]->id), widget(ordine[i]->id));
     widget(ordine.front()->id)->setFocus();
+    arata_citirile();
 
     afisare_mesaj_ = [this](const QString& text, const QString& titlu) {
         QMessageBox cutie(QMessageBox::Critical, titlu, text, QMessageBox::Ok, this);
@@ -284,7 +292,22 @@ void Form1::semnaleaza_clic(Control c) {
 // The notices are read once the outermost cycle is over: within it the engine
 // hides and shows them again.
 void Form1::dupa_semnal() {
-    if (--semnale_in_curs_ == 0) avize_.anunta();
+    if (--semnale_in_curs_ != 0) return;
+    avize_.anunta();
+    arata_citirile();
+}
+
+// Every box, not only the one typed in: a cycle may rewrite another (the
+// duration over its limit).
+void Form1::arata_citirile() {
+    for (Control c : casete_citite) {
+        auto* e = static_cast<QLineEdit*>(widget(c));
+        const QString indiciu =
+            qs(indiciu_citire(texte_[static_cast<std::size_t>(c)]).value_or(std::string()));
+        if (e->toolTip() == indiciu) continue;
+        e->setToolTip(indiciu);
+        e->setAccessibleDescription(indiciu);
+    }
 }
 
 void Form1::set_title(std::string_view titlu) {

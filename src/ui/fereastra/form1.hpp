@@ -67,6 +67,8 @@ class Form1 : public QWidget, public Fereastra {
     void semnaleaza_schimbare(Control c);
     void semnaleaza_clic(Control c);
     void dupa_semnal();
+    // What each number box's text was read as, where the text does not say it plainly.
+    void arata_citirile();
 
     std::array<QWidget*, numar_controale> widgeturi_{};
     // A label's caption as the program gave it (the screen shows its carriage

@@ -122,10 +122,11 @@ std::unique_ptr<QTextDocument> document_oferta(const Oferta& o, const Produs& p,
     const QString zi = data.toString(QStringLiteral("dd.MM.yyyy"));
     doc->setHtml(qs(foaie_oferta_html(o, p, zi.toStdString())));
     // The page header says which offer a loose page belongs to.
-    doc->setMetaInformation(QTextDocument::DocumentTitle,
-                            QStringLiteral("%1 · %2 · bunuri de %3 RON · %4 luni")
-                                .arg(qs(titlu_foaie), zi, qs(text_suma(o.intrari.val_produs)),
-                                     qs(text_general(o.intrari.durata))));
+    doc->setMetaInformation(
+        QTextDocument::DocumentTitle,
+        QStringLiteral("%1 · %2 · bunuri de %3 RON · %4 luni")
+            .arg(qs(titlu_foaie), zi, qs(text_suma_hartie(o.intrari.val_produs)),
+                 qs(text_general(o.intrari.durata))));
     return doc;
 }
 
