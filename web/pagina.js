@@ -176,8 +176,8 @@ function pregatesteFoaia() {
     const html = pagina.foaie(ziuaDeAzi());
     const foaie = $('foaie');
     const p = vedere.presentation;
-    liniaPaginii(p.description);
     if (!html) {
+        liniaPaginii(p.description);
         const descriere = document.createElement('p');
         descriere.textContent = p.description;
         const motiv = document.createElement('p');
@@ -188,8 +188,12 @@ function pregatesteFoaia() {
     }
     const doc = new DOMParser().parseFromString(html.replace(/ style="[^"]*"/g, ''), 'text/html');
     foaie.replaceChildren(...[...doc.body.childNodes].map((n) => document.adoptNode(n)));
+    // The line as the sheet prints it (its figures written as on paper):
+    // the last line of the sheet's first paragraph, under the date.
+    const linie = foaie.querySelector('p')?.lastChild?.textContent?.trim() || p.description;
+    liniaPaginii(linie);
     notaLaGrafic(foaie);
-    if (!cuMargini) linieInAntet(foaie, p.description);
+    if (!cuMargini) linieInAntet(foaie, linie);
     return true;
 }
 

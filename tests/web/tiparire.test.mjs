@@ -129,12 +129,15 @@ for (const motor of motoare) {
                     // The page's line: the offer's description, or why it may not be handed out.
                     const descriere = await p.$eval('#descriere', (e) => e.textContent);
                     const pagini = await pagini_tiparite(p);
+                    // The offer's line as the sheet prints it, under its date, on every page.
+                    const linie = caz.randuri ? pagini[0].match(/Data: .*\n\s*(Bunuri .*)/)[1].trim() : descriere;
+                    if (caz.randuri) assert.match(linie, /^Bunuri 1\.000,00 RON, avans 0,00 RON, credit 1\.100,00 RON/);
                     if (caz.pagini) assert.equal(pagini.length, caz.pagini, pagini.join('\n----\n'));
                     let randuri = 0;
                     pagini.forEach((text, i) => {
                         if (margini) assert.match(text, new RegExp(`Pagina ${i + 1} din ${pagini.length}\\s*$`), text);
-                        assert.ok(spatii(text).includes(spatii(descriere)), `page ${i + 1} lacks the offer line\n${text}`);
-                        const ale_paginii = text.split('\n').filter((l) => /^\s*\d+(\s+\d+\.\d\d){5,6}\s*$/.test(l)).length;
+                        assert.ok(spatii(text).includes(spatii(linie)), `page ${i + 1} lacks the offer line\n${text}`);
+                        const ale_paginii = text.split('\n').filter((l) => /^\s*\d+(\s+[\d.]+,\d\d){5,6}\s*$/.test(l)).length;
                         randuri += ale_paginii;
                         if (!caz.randuri) return;
                         // Every page has rows under the schedule's header: none holds the note alone.
