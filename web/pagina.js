@@ -417,6 +417,8 @@ function leaga() {
     $('tipareste').addEventListener('click', tipareste);
     $('copiaza-link').addEventListener('click', copiazaLink);
     for (const id of casete) $(id).addEventListener('keydown', tastaZecimala);
+    // A link pasted over the page's own address changes only the fragment: no load.
+    window.addEventListener('hashchange', aplicaLink);
     // Ctrl+P from the keyboard prints the same sheet.
     window.addEventListener('beforeprint', pregatesteFoaia);
 }

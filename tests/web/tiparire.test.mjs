@@ -340,6 +340,13 @@ for (const motor of motoare) {
             assert.deepEqual(deschisa.erori, []);
             await p.close();
             await deschisa.close();
+
+            // Pasted over a page already open, where only the fragment changes.
+            const deschisa_deja = await pagina_noua();
+            await deschisa_deja.evaluate((f) => { location.hash = f; }, link.slice(link.indexOf('#')));
+            await deschisa_deja.waitForFunction(() => document.getElementById('tbvp').value === '1000');
+            assert.deepEqual(await cifre_pe_pagina(deschisa_deja), originala);
+            await deschisa_deja.close();
         });
 
         test('a link with junk neither throws nor hangs', async (t) => {
