@@ -4,6 +4,7 @@
 #include <string>
 #include <variant>
 
+#include "numeric/conversii.hpp"
 #include "prezentare/model_oferta.hpp"
 #include "replay/stare_json.hpp"
 #include "window/controale.hpp"
@@ -122,6 +123,12 @@ json prezentare_json(const Fereastra& w, const Simulator& sim) {
     j["sections"] = sectiuni;
     j["schedule"] = grafic_json(m);
     j["comparison"] = comparatie_json(m);
+    // What a box was read as, where its text does not say it plainly.
+    auto citite = json::object();
+    for (Control c : casete_citite)
+        if (auto indiciu = indiciu_citire(w.text(c)))
+            citite[std::string(descriere(c).nume)] = *indiciu;
+    j["read_as"] = citite;
     return j;
 }
 

@@ -113,6 +113,12 @@ struct DescriereControl {
     std::optional<Control> eticheta;  // the label that names this box
 };
 
+// The boxes the engine reads its inputs from as numbers, each with a hint of
+// what it read. The rate's box (tbdob) is the engine's to write: a hint there
+// would only echo its own figure.
+inline constexpr std::array casete_citite = {Control::vn,   Control::ar,      Control::ad,
+                                             Control::tbvp, Control::tbavans, Control::tbdurcred};
+
 inline constexpr std::string_view titlu_fereastra = "Simulator Olmera";
 inline constexpr int latime_client = 12720;  // twips
 inline constexpr int inaltime_client = 7815;

@@ -34,11 +34,6 @@ namespace {
 constexpr int twips_pe_pixel = 15;
 const QColor rosu_inchis(192, 0, 0);
 
-// The boxes the engine reads as numbers. The rate's box (tbdob) is the
-// engine's to write: a hint there would only echo its own figure.
-constexpr std::array casete_citite = {Control::vn,   Control::ar,      Control::ad,
-                                      Control::tbvp, Control::tbavans, Control::tbdurcred};
-
 QRect pixeli(const Geometrie& g) {
     return {g.left / twips_pe_pixel, g.top / twips_pe_pixel, g.width / twips_pe_pixel,
             g.height / twips_pe_pixel};
