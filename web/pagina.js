@@ -393,6 +393,7 @@ function arata() {
     arataGrafic(p.schedule);
     arataComparatie(p.comparison);
     arataDiagrame(p);
+    arataRezumat(p);
 }
 
 function ziuaDeAzi() {
@@ -435,16 +436,30 @@ async function copiaza() {
 // The sheet's own HTML, its inline styles left to the print stylesheet: the
 // page's security policy allows none, and the parser would already report
 // them. The sheet escapes quotes in its texts, so a style attribute can only
-// be one of its own tags'.
+// be one of its own tags'. An offer that may not be handed out prints one
+// page that says why, never a blank one (Ctrl+P reaches here too).
 function pregatesteFoaia() {
     const html = pagina.foaie(ziuaDeAzi());
     const foaie = $('foaie');
+    const p = vedere.presentation;
     if (!html) {
-        foaie.replaceChildren();
+        liniaPaginii(p.description);
+        const descriere = document.createElement('p');
+        descriere.textContent = p.description;
+        const motiv = document.createElement('p');
+        motiv.className = 'motiv';
+        motiv.textContent = p.first_line.text;
+        foaie.replaceChildren(descriere, motiv);
         return false;
     }
     const doc = new DOMParser().parseFromString(html.replace(/ style="[^"]*"/g, ''), 'text/html');
     foaie.replaceChildren(...[...doc.body.childNodes].map((n) => document.adoptNode(n)));
+    // The line as the sheet prints it (its figures written as on paper):
+    // the last line of the sheet's first paragraph, under the date.
+    const linie = foaie.querySelector('p')?.lastChild?.textContent?.trim() || p.description;
+    liniaPaginii(linie);
+    notaLaGrafic(foaie);
+    if (!cuMargini) linieInAntet(foaie, linie);
     return true;
 }
 
@@ -456,6 +471,199 @@ function tipareste() {
 function dupaActiune() {
     arata();
     pregatesteAnuntul();
+}
+
+// Where the browser prints no margin boxes (Firefox), the offer's line opens
+// the schedule's header instead, which repeats on every page it spans.
+function linieInAntet(foaie, text) {
+    const antet = foaie.querySelector('table:last-of-type')?.tHead;
+    if (!antet?.rows.length) return;
+    const celula = antet.insertRow(0).insertCell();
+    celula.colSpan = antet.rows[1].cells.length;
+    celula.className = 'linia-ofertei';
+    celula.textContent = text;
+}
+
+// The closing note is kept with the schedule's last rows: the last two
+// months, the totals and the note in a table section of their own, which the
+// print stylesheet keeps whole. A break before a paragraph cannot be avoided
+// by pulling a table's rows along (chromium splits the note's lines instead).
+function notaLaGrafic(foaie) {
+    const nota = foaie.lastElementChild;
+    const grafic = foaie.querySelector('table:last-of-type');
+    if (nota?.tagName !== 'P' || !grafic?.tBodies.length) return;
+    const sfarsit = document.createElement('tbody');
+    sfarsit.className = 'sfarsit';
+    sfarsit.append(...[...grafic.tBodies[0].rows].slice(-3));
+    const celula = sfarsit.insertRow().insertCell();
+    celula.colSpan = grafic.tHead?.rows[0]?.cells.length ?? 1;
+    celula.className = 'nota';
+    celula.append(...nota.childNodes);
+    nota.remove();
+    grafic.append(sfarsit);
+}
+
+// The offer's line at the top of every printed page, as the desktop's sheet
+// has it: a margin box takes its text only from CSS, so the rule is put into
+// the page's own stylesheet through CSSOM, which the policy allows (it
+// forbids inline styles, not rules).
+let reguliPagina = null;
+let cuMargini = true;  // whether the browser keeps a margin box's rule
+function liniaPaginii(text) {
+    const stil = [...document.styleSheets].find((s) => s.href?.endsWith('/stil.css'));
+    cuMargini = false;
+    if (!stil) return;
+    const reguli = stil.cssRules;
+    if (reguliPagina) {
+        const i = [...reguli].indexOf(reguliPagina);
+        if (i >= 0) stil.deleteRule(i);
+    }
+    const sir = `"${text.replace(/[\\"]/g, '\\$&').replace(/[\r\n]+/g, ' ')}"`;
+    try {
+        const i = stil.insertRule(`@page { @top-left { content: ${sir}; } }`, reguli.length);
+        reguliPagina = reguli[i];
+        // A browser without margin boxes keeps the @page rule and drops what is in it.
+        cuMargini = (reguliPagina.cssRules?.length ?? 0) > 0;
+    } catch {
+        reguliPagina = null;
+        cuMargini = false;
+    }
+}
+
+// The keypad's decimal key types the period the engine reads, whatever the
+// keyboard's layout makes of it (a comma in Romanian), as in the window.
+function tastaZecimala(e) {
+    if (e.code !== 'NumpadDecimal' || e.ctrlKey || e.altKey || e.metaKey) return;
+    e.preventDefault();
+    const el = e.target;
+    el.setRangeText('.', el.selectionStart, el.selectionEnd, 'end');
+    el.dispatchEvent(new Event('input', { bubbles: true }));
+}
+
+// The inputs as a link: every box's text as typed, the insurance picked and
+// the payment method, in the fragment, which no browser sends to a server.
+// Opening it types them in as a user would, one action each, in the
+// window's order: the same cycles as the replay of those actions.
+const campuriLink = [...casete, 'cbasig', 'Check1', 'Check2'];
+
+function fragmentLink() {
+    const c = vedere.controls;
+    const parti = casete.map((id) => `${id}=${encodeURIComponent(c[id].text)}`);
+    parti.push(`cbasig=${c.cbasig.index}`, `Check1=${c.Check1.value}`, `Check2=${c.Check2.value}`);
+    return parti.join('&');
+}
+
+async function copiazaLink() {
+    const url = new URL(location.href);
+    url.hash = fragmentLink();
+    history.replaceState(null, '', url);
+    try {
+        await navigator.clipboard.writeText(url.href);
+        $('stare').textContent = 'Linkul a fost copiat: cine îl deschide vede aceeași ofertă.';
+    } catch {
+        $('stare').textContent = 'Linkul nu a putut fi copiat: browserul nu a permis accesul la clipboard.';
+    }
+}
+
+// A fragment's values, known keys only; a key whose text is badly encoded
+// is left out, as is anything else the page does not know.
+function citesteFragment(fragment) {
+    const valori = new Map();
+    for (const parte of fragment.split('&')) {
+        const egal = parte.indexOf('=');
+        const cheie = egal < 0 ? parte : parte.slice(0, egal);
+        if (!campuriLink.includes(cheie) || egal < 0) continue;
+        try {
+            valori.set(cheie, decodeURIComponent(parte.slice(egal + 1)));
+        } catch {
+            // not percent-encoding: skipped
+        }
+    }
+    return valori;
+}
+
+// What the user would do to reach the link's inputs, and only that: a box
+// already holding the text is not typed into, a choice already made is not made again.
+function aplicaLink() {
+    const valori = citesteFragment(location.hash.slice(1));
+    for (const id of casete) {
+        if (!valori.has(id) || valori.get(id) === $(id).value) continue;
+        pagina.scrie(id, valori.get(id));
+        dupaActiune();
+    }
+    const index = valori.get('cbasig');
+    if (/^\d{1,3}$/.test(index ?? '') && Number(index) < $('cbasig').options.length &&
+        Number(index) !== $('cbasig').selectedIndex) {
+        pagina.alege(Number(index));
+        dupaActiune();
+    }
+    for (const id of ['Check1', 'Check2']) {
+        const v = valori.get(id);
+        if ((v === '0' || v === '1') && (v === '1') !== $(id).checked) {
+            pagina.apasa(id);
+            dupaActiune();
+        }
+    }
+}
+
+// The help, worded by the engine as the desktop's F1 window shows it, and
+// each result's meaning: the label's tip, the result's description, and an
+// info button that shows it under the row on a screen without hover.
+function arataAjutor(ajutor) {
+    const element = (tag, text) => {
+        const el = document.createElement(tag);
+        el.textContent = text;
+        return el;
+    };
+    const continut = $('ajutor-continut');
+    for (const s of ajutor.sections) {
+        continut.append(element('h3', s.title), ...s.paragraphs.map((p) => element('p', p)));
+        if (!s.items.length) continue;
+        const lista = document.createElement('ul');
+        lista.append(...s.items.map((i) => element('li', i)));
+        continut.append(lista);
+    }
+    for (const [id, text] of Object.entries(ajutor.explanations)) {
+        const iesire = $(id);
+        const rand = iesire?.closest('.rand');
+        if (!rand) continue;
+        const eticheta = rand.querySelector('label');
+        const explicatie = element('p', text);
+        explicatie.id = `explicatie-${id}`;
+        explicatie.className = 'explicatie';
+        explicatie.hidden = true;
+        const info = element('button', 'i');
+        info.type = 'button';
+        info.className = 'info';
+        info.setAttribute('aria-labelledby', eticheta.id);
+        info.setAttribute('aria-describedby', explicatie.id);
+        info.setAttribute('aria-expanded', 'false');
+        info.setAttribute('aria-controls', explicatie.id);
+        info.addEventListener('click', () => {
+            explicatie.hidden = !explicatie.hidden;
+            info.setAttribute('aria-expanded', String(!explicatie.hidden));
+        });
+        eticheta.title = text;
+        iesire.setAttribute('aria-describedby', explicatie.id);
+        rand.append(info, explicatie);
+    }
+}
+
+// The three figures a customer asks about, kept in view on a phone: the
+// view's own figures, by the names the engine gives them.
+const figuriRezumat = ['Rata lunară (RON)', 'Total de plată (RON)', 'DAE'];
+
+function arataRezumat(p) {
+    const figuri = new Map(p.sections.flatMap((s) => s.figures).map((f) => [f.name, f]));
+    const lista = $('rezumat').firstElementChild;
+    if (!lista.children.length) {
+        for (const nume of figuriRezumat) {
+            const dt = document.createElement('dt');
+            dt.textContent = nume;
+            lista.append(dt, document.createElement('dd'));
+        }
+    }
+    figuriRezumat.forEach((nume, i) => scrieText(lista.children[2 * i + 1], figuri.get(nume)?.text || '–'));
 }
 
 function leaga() {
@@ -481,6 +689,10 @@ function leaga() {
     $('tipareste').addEventListener('click', tipareste);
     leagaComparatia();
     urmaresteLatimea();
+    $('copiaza-link').addEventListener('click', copiazaLink);
+    for (const id of casete) $(id).addEventListener('keydown', tastaZecimala);
+    // A link pasted over the page's own address changes only the fragment: no load.
+    window.addEventListener('hashchange', aplicaLink);
     // Ctrl+P from the keyboard prints the same sheet.
     window.addEventListener('beforeprint', pregatesteFoaia);
 }
@@ -488,7 +700,9 @@ function leaga() {
 const modul = await olmera();
 pagina = new modul.Pagina();
 leaga();
+arataAjutor(JSON.parse(modul.ajutor()));
 arata();
+aplicaLink();
 $('simulator').setAttribute('aria-busy', 'false');
 // Page load to first figures, for the benchmark.
 performance.mark('olmera-primele-cifre');

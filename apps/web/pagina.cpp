@@ -12,6 +12,7 @@
 #include "document/cifre.hpp"
 #include "document/foaie.hpp"
 #include "document/grafic_text.hpp"
+#include "prezentare/ajutor.hpp"
 #include "prezentare/model_oferta.hpp"
 #include "replay/oferta_json.hpp"
 #include "replay/prezentare_json.hpp"
@@ -120,6 +121,18 @@ class Pagina {
     std::string durata_inainte_;
 };
 
+// The help as the desktop's F1 window words it, and what each result means
+// by its control's name: the page renders them, it words nothing.
+std::string ajutor() {
+    auto sectiuni = json::array();
+    for (const auto& s : sectiuni_ajutor())
+        sectiuni.push_back({{"title", s.titlu}, {"paragraphs", s.paragrafe}, {"items", s.puncte}});
+    auto explicatii = json::object();
+    for (const auto& [control, text] : explicatii_rezultate())
+        explicatii[std::string(control)] = text;
+    return json{{"sections", sectiuni}, {"explanations", explicatii}}.dump();
+}
+
 }  // namespace olmera
 
 EMSCRIPTEN_BINDINGS(olmera) {
@@ -134,4 +147,5 @@ EMSCRIPTEN_BINDINGS(olmera) {
         .function("foaie", &olmera::Pagina::foaie)
         .function("copie", &olmera::Pagina::copie)
         .function("numeFisier", &olmera::Pagina::numeFisier);
+    function("ajutor", &olmera::ajutor);
 }

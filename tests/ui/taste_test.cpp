@@ -8,6 +8,7 @@
 #include <QTextBrowser>
 #include <algorithm>
 
+#include "prezentare/ajutor.hpp"
 #include "ui/fereastra/aplicatie.hpp"
 #include "ui/fereastra/form1.hpp"
 #include "ui/fereastra/scurtaturi.hpp"
@@ -87,7 +88,8 @@ void TasteTest::keypad_decimal() {
 }
 
 // F1 opens the help: the version, the licence, every shortcut of the
-// program's table and the rules of number entry; a second F1 opens no second window.
+// program's table and the engine's help (number entry, DAE, the index, the
+// largest value, insurance), each text whole; a second F1 opens no second window.
 void TasteTest::help_key() {
     Aplicatie aplicatie;
     Form1& f = aplicatie.fereastra();
@@ -111,6 +113,13 @@ void TasteTest::help_key() {
             return r.contains(qs(s.descriere)) && r.contains(taste);
         });
         QVERIFY2(gasit, qPrintable(taste + " " + qs(s.descriere) + " is missing from:\n" + text));
+    }
+    // The engine's sections, each title, paragraph and item whole.
+    for (const auto& s : sectiuni_ajutor()) {
+        QVERIFY2(randuri.contains(qs(s.titlu)), qPrintable(qs(s.titlu) + " is missing"));
+        for (const auto* parti : {&s.paragrafe, &s.puncte})
+            for (const auto& p : *parti)
+                QVERIFY2(text.contains(qs(p)), qPrintable(qs(p) + " is missing from:\n" + text));
     }
 
     QApplication::setActiveWindow(&f);

@@ -5,9 +5,9 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "prezentare/ajutor.hpp"
 #include "ui/fereastra/form1.hpp"
 #include "ui/fereastra/scurtaturi.hpp"
-#include "window/lungime_text.hpp"
 
 #ifndef OLMERA_VERSION
 #define OLMERA_VERSION "0"
@@ -29,24 +29,27 @@ QString text_ajutor() {
         taste += QStringLiteral("<li><b>%1</b> — %2</li>")
                      .arg(combinatie.toHtmlEscaped(), qs(s.descriere).toHtmlEscaped());
     }
-    return QStringLiteral(
-               "<h2>Simulator Olmera</h2>"
-               "<p>Simulator Olmera, versiunea %1. Calculează oferta de credit de consum pe "
-               "măsură ce agentul scrie.</p>"
-               "<p>Programul este publicat sub licența MIT: poate fi folosit, copiat, modificat "
-               "și distribuit liber, cu păstrarea notei de drepturi de autor și a licenței; este "
-               "oferit „ca atare”, fără nicio garanție.</p>"
-               "<h3>Taste</h3><ul>%2</ul>"
-               "<h3>Cum se scriu numerele</h3><ul>"
-               "<li>Zecimalele se despart cu punctul: 2500.50. Tasta zecimală a tastaturii "
-               "numerice scrie punctul, oricare ar fi limba tastaturii.</li>"
-               "<li>Nu se scriu separatori de mii: „4.500” înseamnă patru și jumătate, nu patru "
-               "mii cinci sute. Spațiile dintr-un număr nu contează: „1 200” este 1200.</li>"
-               "<li>Un număr se termină la prima literă sau la primul semn care nu îl poate "
-               "continua: „12abc” este 12, iar „2500,50” este 2500.</li>"
-               "<li>O casetă primește cel mult %3 de caractere; ce trece de ele la lipire se "
-               "pierde.</li></ul>")
-        .arg(QStringLiteral(OLMERA_VERSION), taste, QString::number(lungime_maxima_text));
+    QString text = QStringLiteral(
+                       "<h2>Simulator Olmera</h2>"
+                       "<p>Simulator Olmera, versiunea %1. Calculează oferta de credit de consum "
+                       "pe măsură ce agentul scrie.</p>"
+                       "<p>Programul este publicat sub licența MIT: poate fi folosit, copiat, "
+                       "modificat și distribuit liber, cu păstrarea notei de drepturi de autor și "
+                       "a licenței; este oferit „ca atare”, fără nicio garanție.</p>"
+                       "<h3>Taste</h3><ul>%2</ul>")
+                       .arg(QStringLiteral(OLMERA_VERSION), taste);
+    // The rest is the engine's wording, shared with the web page.
+    for (const auto& s : sectiuni_ajutor()) {
+        text += QStringLiteral("<h3>%1</h3>").arg(qs(s.titlu).toHtmlEscaped());
+        for (const auto& p : s.paragrafe)
+            text += QStringLiteral("<p>%1</p>").arg(qs(p).toHtmlEscaped());
+        if (s.puncte.empty()) continue;
+        text += QStringLiteral("<ul>");
+        for (const auto& p : s.puncte)
+            text += QStringLiteral("<li>%1</li>").arg(qs(p).toHtmlEscaped());
+        text += QStringLiteral("</ul>");
+    }
+    return text;
 }
 
 }  // namespace
