@@ -377,6 +377,7 @@ for (const m of motoare) describe(m, () => {
 
     test('every request goes to the page\'s own origin', () => {
         assert.ok(cereri.length > 0);
-        for (const url of cereri) assert.ok(url.startsWith(adresa), url);
+        // A data: URL (Firefox's own font for a form control) never leaves the device.
+        for (const url of cereri.filter((u) => !u.startsWith('data:'))) assert.ok(url.startsWith(adresa), url);
     });
 });

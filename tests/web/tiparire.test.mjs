@@ -46,9 +46,10 @@ async function pagini_tiparite(p) {
 function cifre_pe_pagina(p) {
     return p.evaluate(() => {
         const o = {};
-        for (const el of document.querySelectorAll('#simulator input, #simulator output, #simulator select'))
-            o[el.id] = el.type === 'checkbox' ? el.checked : (el.value ?? el.textContent);
-        for (const el of document.querySelectorAll('#simulator output')) o[el.id] = el.textContent;
+        for (const el of document.querySelectorAll('#simulator input, #simulator select'))
+            o[el.id] = el.type === 'checkbox' ? el.checked : el.value;
+        // The figures the window writes: plain text, no live regions.
+        for (const el of document.querySelectorAll('#simulator .iesire, #simulator .rezultat')) o[el.id] = el.textContent;
         o.rezumat = document.getElementById('rezumat').textContent;
         o.grafic = document.getElementById('grafic').tBodies[0].textContent;
         o.comparatie = document.getElementById('comparatie').tBodies[0].textContent;
