@@ -37,8 +37,9 @@ export async function porneste_servitor(folder = site) {
     return { servitor, adresa: `http://127.0.0.1:${servitor.address().port}/` };
 }
 
-// The engines every browser test runs in.
-export const motoare = ['chromium', 'firefox'];
+// The engines every browser test runs in; OLMERA_MOTOARE=chromium (or
+// firefox) runs one, so that scripts/test can run each in a process of its own.
+export const motoare = process.env.OLMERA_MOTOARE?.split(',') ?? ['chromium', 'firefox'];
 
 const argumente_chromium = [
     '--no-sandbox',  // as root

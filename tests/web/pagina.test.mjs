@@ -327,15 +327,19 @@ for (const m of motoare) describe(m, () => {
         await p.close();
     });
 
-    test('200 random scripts typed into the page agree with olmera-replay', async () => {
+    // Firefox sends each key event over its own WebDriver BiDi round trip,
+    // several times slower: it types fewer sessions, of seeds of its own, so
+    // that the two engines together see sessions neither shares.
+    const aleatoare = { chromium: { primul: 1000, numar: 200 }, firefox: { primul: 5000, numar: 60 } }[m];
+    test(`${aleatoare.numar} random scripts typed into the page agree with olmera-replay`, async () => {
         const p = await pagina_noua();
-        for (let i = 0; i < 200; ++i) {
-            const linii = script_aleator(1000 + i);
+        for (let samanta = aleatoare.primul; samanta < aleatoare.primul + aleatoare.numar; ++samanta) {
+            const linii = script_aleator(samanta);
             await p.reload();
             await p.waitForSelector('html[data-gata="1"]');
             for (const linie of linii) await executa(p, linie);
             const script = linii.join('\n') + '\n';
-            assert.deepEqual(await din_pagina(p), din_json(ultima_vedere(script)), `script ${1000 + i}:\n${script}`);
+            assert.deepEqual(await din_pagina(p), din_json(ultima_vedere(script)), `script ${samanta}:\n${script}`);
         }
         await p.close();
     });
