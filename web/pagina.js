@@ -116,14 +116,20 @@ function arataCitite(citite) {
 // One announcement once the typing pauses: the line said first, or else the
 // installment and the total to pay, each with the engine's name and text.
 const pauza_anunt = 700;
-const cifre_anuntate = ['Rata lunară (RON)', 'Total de plată (RON)'];
 let ceas_anunt;
+
+// The figures a customer asks about first, by the names the engine gives
+// them: the phone's summary shows the three, the announcement the first two.
+const figuri_principale = ['Rata lunară (RON)', 'Total de plată (RON)', 'DAE'];
+
+function figuriPrincipale(p) {
+    const toate = new Map(p.sections.flatMap((s) => s.figures).map((f) => [f.name, f]));
+    return figuri_principale.map((nume) => toate.get(nume));
+}
 
 function textAnunt(p) {
     if (p.first_line.kind !== 'none') return p.first_line.text;
-    const cifre = p.sections.flatMap((s) => s.figures);
-    return cifre_anuntate
-        .map((nume) => cifre.find((c) => c.name === nume))
+    return figuriPrincipale(p).slice(0, 2)
         .filter((c) => c && c.text)
         .map((c) => `${c.name}: ${c.text}`)
         .join(', ');
@@ -649,21 +655,17 @@ function arataAjutor(ajutor) {
     }
 }
 
-// The three figures a customer asks about, kept in view on a phone: the
-// view's own figures, by the names the engine gives them.
-const figuriRezumat = ['Rata lunară (RON)', 'Total de plată (RON)', 'DAE'];
-
+// The main figures kept in view on a phone.
 function arataRezumat(p) {
-    const figuri = new Map(p.sections.flatMap((s) => s.figures).map((f) => [f.name, f]));
     const lista = $('rezumat').firstElementChild;
     if (!lista.children.length) {
-        for (const nume of figuriRezumat) {
+        for (const nume of figuri_principale) {
             const dt = document.createElement('dt');
             dt.textContent = nume;
             lista.append(dt, document.createElement('dd'));
         }
     }
-    figuriRezumat.forEach((nume, i) => scrieText(lista.children[2 * i + 1], figuri.get(nume)?.text || '–'));
+    figuriPrincipale(p).forEach((c, i) => scrieText(lista.children[2 * i + 1], c?.text || '–'));
 }
 
 function leaga() {

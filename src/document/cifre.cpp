@@ -6,19 +6,6 @@
 
 namespace olmera {
 
-std::string text_cifra_hartie(const Cifra& c) {
-    switch (c.fel) {
-        case FelCifra::suma:
-            return c.numar ? text_suma_hartie(*c.numar) : std::string();
-        case FelCifra::procent:
-            return c.numar ? text_procent_hartie(*c.numar) : std::string();
-        case FelCifra::luni:
-        case FelCifra::text:
-            break;
-    }
-    return text_cifra(c);
-}
-
 std::string cifre_tab(const ModelOferta& m) {
     // What stops the offer, or the applicant, is read before any figure.
     std::string text;

@@ -11,10 +11,6 @@
 
 namespace olmera {
 
-// A figure as it is written on paper: amounts "1.392,79", percents
-// "80,28 %", the Romanian way; months and words as text_cifra writes them.
-std::string text_cifra_hartie(const Cifra& cifra);
-
 // Every figure as a line "name<TAB>value", written as on paper, for pasting
 // into a spreadsheet, under the model's first line (why the offer may not be
 // handed out, or why the applicant does not qualify) when it has one.

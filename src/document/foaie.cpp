@@ -5,8 +5,6 @@
 #include <cstddef>
 #include <vector>
 
-#include "document/cifre.hpp"
-
 namespace olmera {
 
 namespace {

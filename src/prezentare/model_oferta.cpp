@@ -60,20 +60,31 @@ std::string text_nume(std::string text) {
     return text;
 }
 
-}  // namespace
-
-std::string text_cifra(const Cifra& c) {
+// A figure written with the given writers of amounts and percents; months
+// and words the same on screen and on paper.
+std::string scrie_cifra(const Cifra& c, std::string (*suma)(double),
+                        std::string (*procent)(double)) {
     switch (c.fel) {
         case FelCifra::suma:
-            return c.numar ? text_suma(*c.numar) : std::string();
+            return c.numar ? suma(*c.numar) : std::string();
         case FelCifra::procent:
-            return c.numar ? text_procent(*c.numar) : std::string();
+            return c.numar ? procent(*c.numar) : std::string();
         case FelCifra::luni:
             return c.numar ? text_general(*c.numar) : std::string();
         case FelCifra::text:
             return c.text;
     }
     return {};
+}
+
+}  // namespace
+
+std::string text_cifra(const Cifra& c) {
+    return scrie_cifra(c, text_suma, text_procent);
+}
+
+std::string text_cifra_hartie(const Cifra& c) {
+    return scrie_cifra(c, text_suma_hartie, text_procent_hartie);
 }
 
 std::vector<Sectiune> sectiuni_oferta(const Oferta& o, const Produs& p) {

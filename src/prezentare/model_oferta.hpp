@@ -36,6 +36,9 @@ struct Cifra {
 // A figure as shown: amounts "116.07", percents "16.70 %", months "12",
 // words as they are; empty where there is no figure.
 std::string text_cifra(const Cifra& cifra);
+// A figure as it is written on paper: amounts "1.392,79", percents
+// "80,28 %", the Romanian way; months and words as text_cifra writes them.
+std::string text_cifra_hartie(const Cifra& cifra);
 
 struct Sectiune {
     std::string titlu;

@@ -1,6 +1,6 @@
 #include "replay/prezentare_json.hpp"
 
-#include <cstddef>
+#include <array>
 #include <string>
 #include <variant>
 

@@ -4,9 +4,9 @@
 // reader hears.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { porneste_navigator, porneste_servitor, reda_nativ } from './navigator.mjs';
-
-const motoare = (await import('./navigator.mjs')).motoare ?? ['chromium'];
+import {
+    executa, inlocuieste, motoare, porneste_navigator, porneste_servitor, reda_nativ,
+} from './navigator.mjs';
 
 let servitor;
 let adresa;
@@ -16,39 +16,6 @@ before(async () => {
 });
 
 after(() => servitor?.close());
-
-// What a user does, as keys: the caret at the end of the box, then the keys.
-async function tasteaza(p, id, text) {
-    await p.focus(`#${id}`);
-    await p.keyboard.press('End');
-    await p.keyboard.type(text);
-}
-
-async function sterge(p, id, ori = 1) {
-    await p.focus(`#${id}`);
-    await p.keyboard.press('End');
-    for (let i = 0; i < ori; ++i) await p.keyboard.press('Backspace');
-}
-
-// The whole text replaced as a user does it: all selected, then typed over.
-async function inlocuieste(p, id, text) {
-    await p.focus(`#${id}`);
-    await p.keyboard.down('Control');
-    await p.keyboard.press('a');
-    await p.keyboard.up('Control');
-    await p.keyboard.type(text);
-}
-
-// The replay's script language as keystrokes and clicks.
-async function executa(p, linie) {
-    const [verb, control, ...rest] = linie.split(' ');
-    const argument = rest.join(' ');
-    if (verb === 'type') await tasteaza(p, control, argument);
-    else if (verb === 'backspace') await sterge(p, control, Number(argument || 1));
-    else if (verb === 'set') await inlocuieste(p, control, argument);
-    else if (verb === 'select') await p.select('#cbasig', argument);
-    else throw new Error(`not a keystroke: ${linie}`);
-}
 
 const exemplu = ['type vn 3000', 'select cbasig 1', 'type tbvp 1000', 'set tbdurcred 12'];
 

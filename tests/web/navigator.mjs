@@ -130,6 +130,25 @@ export async function inlocuieste(p, id, text) {
     await p.keyboard.type(text);
 }
 
+// Backspace pressed at the end of the box, `ori` times.
+export async function sterge(p, id, ori = 1) {
+    await p.focus(`#${id}`);
+    await p.keyboard.press('End');
+    for (let i = 0; i < ori; ++i) await p.keyboard.press('Backspace');
+}
+
+// One line of the replay's script language as keystrokes and clicks.
+export async function executa(p, linie) {
+    const [verb, control, ...rest] = linie.split(' ');
+    const argument = rest.join(' ');
+    if (verb === 'type') await tasteaza(p, control, argument);
+    else if (verb === 'backspace') await sterge(p, control, Number(argument || 1));
+    else if (verb === 'set') await inlocuieste(p, control, argument);
+    else if (verb === 'select') await p.select('#cbasig', argument);
+    else if (verb === 'click') await p.click(`#${control}`);
+    else throw new Error(`not a keystroke: ${linie}`);
+}
+
 // The README's example typed in, and the figures it shows.
 export async function tasteaza_exemplul(p) {
     await tasteaza(p, 'vn', '3000');

@@ -8,7 +8,7 @@ import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'n
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import {
-    inlocuieste, motoare, porneste_navigator, porneste_servitor, reda_nativ, tasteaza,
+    executa, inlocuieste, motoare, porneste_navigator, porneste_servitor, reda_nativ,
 } from './navigator.mjs';
 import { script_aleator } from './scripturi.mjs';
 
@@ -28,23 +28,6 @@ async function pagina_noua() {
     await p.goto(adresa);
     await p.waitForSelector('html[data-gata="1"]');
     return p;
-}
-
-async function sterge(p, id, ori = 1) {
-    await p.focus(`#${id}`);
-    await p.keyboard.press('End');
-    for (let i = 0; i < ori; ++i) await p.keyboard.press('Backspace');
-}
-
-// The script language's actions as keystrokes and clicks.
-async function executa(p, linie) {
-    const [verb, control, ...rest] = linie.split(' ');
-    const argument = rest.join(' ');
-    if (verb === 'type') await tasteaza(p, control, argument);
-    else if (verb === 'backspace') await sterge(p, control, Number(argument || 1));
-    else if (verb === 'select') await p.select('#cbasig', argument);
-    else if (verb === 'click') await p.click(`#${control}`);
-    else throw new Error(`not a keystroke: ${linie}`);
 }
 
 const casete = ['vn', 'ar', 'ad', 'tbvp', 'tbavans', 'tbdurcred'];

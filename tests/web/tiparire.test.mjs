@@ -11,23 +11,7 @@ import { join } from 'node:path';
 import { incarca } from './modul.mjs';
 import * as nav from './navigator.mjs';
 
-const motoare = nav.motoare ?? ['chromium'];
-
-// What a user does, as keys: the caret at the end of the box, then the keys.
-async function tasteaza(p, id, text) {
-    await p.focus(`#${id}`);
-    await p.keyboard.press('End');
-    await p.keyboard.type(text);
-}
-
-// The whole text replaced as a user does it: select all, then type.
-async function inlocuieste(p, id, text) {
-    await p.focus(`#${id}`);
-    await p.keyboard.down('Control');
-    await p.keyboard.press('a');
-    await p.keyboard.up('Control');
-    await p.keyboard.type(text);
-}
+const { motoare, tasteaza, inlocuieste } = nav;
 
 // The pages of the browser's PDF of the page, as pdftotext lays them out.
 async function pagini_tiparite(p) {

@@ -11,7 +11,6 @@
 #include <QPalette>
 #include <QPixmap>
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <utility>
 #include <vector>
