@@ -64,7 +64,6 @@ expected=$(sort <<EOF
 ./usr/share/doc/olmera/changelog.gz
 ./usr/share/doc/olmera/copyright
 ${icons}./usr/share/icons/hicolor/scalable/apps/olmera.svg
-./usr/share/lintian/overrides/olmera
 ./usr/share/man/man1/olmera-replay.1.gz
 ./usr/share/man/man1/olmera.1.gz
 ./usr/share/metainfo/$id.metainfo.xml

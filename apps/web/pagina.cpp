@@ -19,10 +19,9 @@
 #include "replay/utilizator.hpp"
 #include "window/fereastra_memorie.hpp"
 #include "window/instantaneu.hpp"
+#include "window/scriitor_json.hpp"
 
 namespace olmera {
-
-using json = nlohmann::ordered_json;
 
 // The page's window. Each call is one thing its user does; the window raises
 // the same notifications as the desktop's, so the same cycles run.
@@ -53,27 +52,29 @@ class Pagina {
     // boxes raised by the last action come once, as the window shows each
     // once, with the notice the page keeps until the next action.
     std::string vedere() {
-        json j;
-        j["title"] = fereastra_.title();
-        j["cycles"] = simulator_.cicluri();
-        auto mesaje = json::array();
+        ScriitorJson j;
+        j.obiect().camp("title", fereastra_.title()).camp("cycles", simulator_.cicluri());
+        j.cheie("messages").lista();
         const auto& toate = fereastra_.mesaje();
         for (std::size_t i = mesaje_vazute_; i < toate.size(); ++i)
-            mesaje.push_back({{"text", toate[i].text}, {"title", toate[i].titlu}});
-        j["messages"] = mesaje;
-        j["notice"] = nullptr;
+            j.obiect().camp("text", toate[i].text).camp("title", toate[i].titlu).sfarsit_obiect();
+        j.sfarsit_lista().cheie("notice");
         if (toate.size() > mesaje_inainte_) {
             // Only the duration's limit raises a message box.
             const auto& m = toate.back();
-            j["notice"] = {{"title", m.titlu},
-                           {"text", m.text},
-                           {"line", text_durata_inlocuita(durata_inainte_, simulator_.produs())}};
+            j.obiect()
+                .camp("title", m.titlu)
+                .camp("text", m.text)
+                .camp("line", text_durata_inlocuita(durata_inainte_, simulator_.produs()))
+                .sfarsit_obiect();
+        } else {
+            j.valoare(nullptr);
         }
         mesaje_vazute_ = toate.size();
-        j["controls"] = controale_json(fereastra_);
-        j["offer"] = oferta_json(simulator_.oferta(), simulator_.produs());
-        j["presentation"] = prezentare_json(fereastra_, simulator_);
-        return j.dump(-1, ' ', false, json::error_handler_t::replace);
+        controale_json(j.cheie("controls"), fereastra_);
+        oferta_json(j.cheie("offer"), simulator_.oferta(), simulator_.produs());
+        prezentare_json(j.cheie("presentation"), fereastra_, simulator_);
+        return std::move(j.sfarsit_obiect()).scoate();
     }
 
     // The hand-outs: empty for an offer that may not be handed out.
@@ -124,13 +125,18 @@ class Pagina {
 // The help as the desktop's F1 window words it, and what each result means
 // by its control's name: the page renders them, it words nothing.
 std::string ajutor() {
-    auto sectiuni = json::array();
-    for (const auto& s : sectiuni_ajutor())
-        sectiuni.push_back({{"title", s.titlu}, {"paragraphs", s.paragrafe}, {"items", s.puncte}});
-    auto explicatii = json::object();
-    for (const auto& [control, text] : explicatii_rezultate())
-        explicatii[std::string(control)] = text;
-    return json{{"sections", sectiuni}, {"explanations", explicatii}}.dump();
+    ScriitorJson j;
+    j.obiect().cheie("sections").lista();
+    for (const auto& s : sectiuni_ajutor()) {
+        j.obiect().camp("title", s.titlu).cheie("paragraphs").lista();
+        for (const auto& p : s.paragrafe) j.valoare(p);
+        j.sfarsit_lista().cheie("items").lista();
+        for (const auto& p : s.puncte) j.valoare(p);
+        j.sfarsit_lista().sfarsit_obiect();
+    }
+    j.sfarsit_lista().cheie("explanations").obiect();
+    for (const auto& [control, text] : explicatii_rezultate()) j.camp(control, text);
+    return std::move(j.sfarsit_obiect().sfarsit_obiect()).scoate();
 }
 
 }  // namespace olmera

@@ -1,7 +1,8 @@
 // The page in Debian's chromium: one keystroke to the page's figures,
-// schedule and comparison updated and laid out (median of 200 keystrokes, the
-// page's own performance.now()), and page load to first figures (median of 20
-// loads, nothing cached).
+// schedule, comparison and charts updated and laid out (median of 200
+// keystrokes at 12 and at 60 months, the page's own performance.now()), page
+// load to first figures (median of 20 loads, nothing cached), and the same
+// offline, served by the page's service worker (median of 20 reloads).
 import { porneste_navigator, porneste_servitor } from '../../tests/web/navigator.mjs';
 
 const mediana = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
@@ -17,7 +18,10 @@ try {
         incarcari.push(await p.evaluate(() => performance.getEntriesByName('olmera-primele-cifre')[0].startTime));
     }
 
-    // The example offer, then the duration typed and erased: 200 keystrokes.
+    // The example offer at 12 and at 60 months, then a digit typed at the end
+    // of the income and erased, 100 times: 200 keystrokes, each a whole
+    // grantable offer (30001 and 3000 RON of income), its 12 or 60 rows and
+    // both charts.
     for (const [id, text] of [['vn', '3000'], ['tbvp', '1000']]) {
         await p.focus(`#${id}`);
         await p.keyboard.type(text);
@@ -32,16 +36,41 @@ try {
             window.durate.push(performance.now() - window.t0);
         });
     });
-    await p.focus('#tbdurcred');
-    await p.keyboard.press('End');
-    for (let i = 0; i < 100; ++i) {
-        await p.keyboard.type(String(1 + (i % 9)));
-        await p.keyboard.press('Backspace');
+    for (const luni of ['12', '60']) {
+        await p.click('#tbdurcred', { clickCount: 3 });
+        await p.keyboard.type(luni);
+        await p.focus('#vn');
+        await p.keyboard.press('End');
+        await p.evaluate(() => { window.durate = []; });
+        for (let i = 0; i < 100; ++i) {
+            await p.keyboard.type('1');
+            await p.keyboard.press('Backspace');
+        }
+        const taste = await p.evaluate(() => window.durate);
+        const randuri = await p.evaluate(() => document.querySelectorAll('#grafic tbody tr').length);
+        console.log(`keystroke at ${luni} months (${randuri} schedule rows) to figures, schedule, ` +
+            `comparison and charts updated: median ${mediana(taste).toFixed(2)} ms over ` +
+            `${taste.length} keystrokes (max ${Math.max(...taste).toFixed(2)} ms)`);
     }
-    const taste = await p.evaluate(() => window.durate);
-    console.log(`keystroke to figures, schedule and comparison updated: median ${mediana(taste).toFixed(2)} ms ` +
-        `over ${taste.length} keystrokes (max ${Math.max(...taste).toFixed(2)} ms)`);
     console.log(`page load to first figures: median ${mediana(incarcari).toFixed(1)} ms over ${incarcari.length} loads`);
+
+    // Offline: the page kept by its service worker, the network gone, reloaded.
+    const q = await navigator.newPage();
+    await q.goto(adresa);
+    await q.waitForSelector('html[data-gata="1"]');
+    await q.evaluate(async () => {
+        await globalThis.navigator.serviceWorker.ready;
+        if (!globalThis.navigator.serviceWorker.controller)
+            await new Promise((gata) => globalThis.navigator.serviceWorker.addEventListener('controllerchange', gata));
+    });
+    await q.setOfflineMode(true);
+    const offline = [];
+    for (let i = 0; i < 20; ++i) {
+        await q.reload();
+        await q.waitForSelector('html[data-gata="1"]');
+        offline.push(await q.evaluate(() => performance.getEntriesByName('olmera-primele-cifre')[0].startTime));
+    }
+    console.log(`offline reload to first figures: median ${mediana(offline).toFixed(1)} ms over ${offline.length} reloads`);
 } finally {
     await inchide();
     servitor.close();

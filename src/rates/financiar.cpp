@@ -69,6 +69,14 @@ std::optional<double> newton(const Van& f, double start) {
     return std::nullopt;
 }
 
+// The solver's errors as NaN rather than exceptions: a bracket handed to it
+// always holds a sign change, so none is expected, and the library's own
+// exceptions word their messages through iostreams, which would bring the
+// whole of the standard library's locale support into the web page's module.
+using ErorileCaNaN = boost::math::policies::policy<
+    boost::math::policies::domain_error<boost::math::policies::errno_on_error>,
+    boost::math::policies::evaluation_error<boost::math::policies::errno_on_error>>;
+
 // Falls back to bracketing when Newton wanders off: finds a sign change on a
 // ladder of rates above -1, then narrows it to the last bit.
 std::optional<double> incadrare(const Van& f) {
@@ -81,15 +89,13 @@ std::optional<double> incadrare(const Van& f) {
         const double fb = f(b);
         if (std::isfinite(fa) && std::isfinite(fb) && (fa < 0) != (fb < 0)) {
             std::uintmax_t pasi = 200;
-            try {
-                const auto [jos, sus] = boost::math::tools::toms748_solve(
-                    f, a, b, fa, fb,
-                    boost::math::tools::eps_tolerance<double>(std::numeric_limits<double>::digits),
-                    pasi);
-                return jos + (sus - jos) / 2;
-            } catch (...) {
-                return std::nullopt;
-            }
+            const auto [jos, sus] = boost::math::tools::toms748_solve(
+                f, a, b, fa, fb,
+                boost::math::tools::eps_tolerance<double>(std::numeric_limits<double>::digits),
+                pasi, ErorileCaNaN{});
+            const double r = jos + (sus - jos) / 2;
+            if (!std::isfinite(r)) return std::nullopt;
+            return r;
         }
         a = b;
         fa = fb;

@@ -1,22 +1,15 @@
 #include "replay/oferta_json.hpp"
 
 #include <cstddef>
-#include <optional>
-#include <string>
 
 #include "core/acordare.hpp"
 #include "core/rambursare.hpp"
-#include "replay/stare_json.hpp"
 
 namespace olmera {
 
 namespace {
 
-nlohmann::ordered_json optional_json(const std::optional<double>& x) {
-    return x ? numar_json(*x) : nlohmann::ordered_json(nullptr);
-}
-
-nlohmann::ordered_json metoda_json(MetodaPlata m) {
+const char* nume_metoda(MetodaPlata m) {
     switch (m) {
         case MetodaPlata::debit_direct:
             return "direct_debit";
@@ -30,55 +23,58 @@ nlohmann::ordered_json metoda_json(MetodaPlata m) {
 
 }  // namespace
 
-nlohmann::ordered_json oferta_json(const Oferta& o, const Produs& p) {
+void oferta_json(ScriitorJson& j, const Oferta& o, const Produs& p) {
     const Intrari& in = o.intrari;
-    nlohmann::ordered_json j;
-    j["valid"] = !o.date_invalide;
-    j["refused"] = o.refuzat();
-    auto mesaje = nlohmann::ordered_json::array();
+    j.obiect().camp("valid", !o.date_invalide).camp("refused", o.refuzat());
+    j.cheie("messages").lista();
     for (const auto& m : {mesaj_durata(o), mesaj_valoare(o, p)})
-        if (m) mesaje.push_back(*m);
-    j["messages"] = mesaje;
+        if (m) j.valoare(*m);
+    j.sfarsit_lista();
     // `valid` is the window's error frame; whether the offer may be handed
     // out is the stricter rule.
     const auto motiv = motiv_neacordare(o, p);
-    j["grantable"] = !motiv;
-    j["not_grantable_reason"] = motiv ? nlohmann::ordered_json(*motiv) : nullptr;
+    j.camp("grantable", !motiv).camp("not_grantable_reason", motiv);
 
-    nlohmann::ordered_json intrari;
-    intrari["income"] = numar_json(in.venit);
-    intrari["other_installments"] = numar_json(in.alte_rate);
-    intrari["other_debts"] = numar_json(in.alte_datorii);
-    intrari["goods_value"] = numar_json(in.val_produs);
-    intrari["down_payment"] = numar_json(in.val_avans);
-    intrari["duration"] = numar_json(in.durata);
-    intrari["insurance_option"] = in.optiune_asigurare;
+    j.cheie("inputs")
+        .obiect()
+        .camp("income", in.venit)
+        .camp("other_installments", in.alte_rate)
+        .camp("other_debts", in.alte_datorii)
+        .camp("goods_value", in.val_produs)
+        .camp("down_payment", in.val_avans)
+        .camp("duration", in.durata)
+        .camp("insurance_option", in.optiune_asigurare);
     const bool in_lista = in.optiune_asigurare >= 0 &&
                           in.optiune_asigurare < static_cast<int>(p.optiuni_asigurare.size());
-    intrari["insurance"] =
-        in_lista ? nlohmann::ordered_json(
-                       p.optiuni_asigurare[static_cast<std::size_t>(in.optiune_asigurare)])
-                 : nlohmann::ordered_json(nullptr);
-    intrari["payment_method"] = metoda_json(in.metoda);
-    j["inputs"] = intrari;
+    j.cheie("insurance");
+    if (in_lista)
+        j.valoare(p.optiuni_asigurare[static_cast<std::size_t>(in.optiune_asigurare)]);
+    else
+        j.valoare(nullptr);
+    j.cheie("payment_method");
+    if (const char* metoda = nume_metoda(in.metoda))
+        j.valoare(metoda);
+    else
+        j.valoare(nullptr);
+    j.sfarsit_obiect();
 
-    j["credit_value"] = numar_json(o.suma_credit);
-    j["interest_rate"] = numar_json(o.dobanda);
-    j["management_commission_rate"] = numar_json(o.cota_gest);
-    j["management_commission"] = numar_json(o.suma_gest);
-    j["insurance_rate"] = numar_json(o.cota_asig);
-    j["first_month_insurance"] = numar_json(o.asigurare_luna1());
-    j["installment"] = numar_json(o.rata_baza);
-    j["installment_offered"] = optional_json(o.rata_totala);
-    j["indebtedness_index"] = numar_json(o.indice);
-    j["max_credit"] = optional_json(o.suma_max);
-    j["max_goods_value"] = optional_json(o.valoare_maxima);
-    j["total_cost"] = numar_json(o.cost_total);
-    j["total_to_pay"] = numar_json(total_de_plata(o));
-    j["dae"] = optional_json(o.dae);
-    j["over_indebtedness_notice"] = o.aviz_supraindatorare;
-    j["months"] = o.luni;
-    return j;
+    j.camp("credit_value", o.suma_credit)
+        .camp("interest_rate", o.dobanda)
+        .camp("management_commission_rate", o.cota_gest)
+        .camp("management_commission", o.suma_gest)
+        .camp("insurance_rate", o.cota_asig)
+        .camp("first_month_insurance", o.asigurare_luna1())
+        .camp("installment", o.rata_baza)
+        .camp("installment_offered", o.rata_totala)
+        .camp("indebtedness_index", o.indice)
+        .camp("max_credit", o.suma_max)
+        .camp("max_goods_value", o.valoare_maxima)
+        .camp("total_cost", o.cost_total)
+        .camp("total_to_pay", total_de_plata(o))
+        .camp("dae", o.dae)
+        .camp("over_indebtedness_notice", o.aviz_supraindatorare)
+        .camp("months", o.luni)
+        .sfarsit_obiect();
 }
 
 }  // namespace olmera

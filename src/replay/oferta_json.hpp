@@ -2,13 +2,12 @@
 // where the window shows nothing, the validation messages, valid, refused.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include "core/oferta.hpp"
 #include "core/produs.hpp"
+#include "window/scriitor_json.hpp"
 
 namespace olmera {
 
-nlohmann::ordered_json oferta_json(const Oferta& oferta, const Produs& produs);
+void oferta_json(ScriitorJson& j, const Oferta& oferta, const Produs& produs);
 
 }  // namespace olmera

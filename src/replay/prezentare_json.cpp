@@ -6,23 +6,12 @@
 
 #include "numeric/conversii.hpp"
 #include "prezentare/model_oferta.hpp"
-#include "replay/stare_json.hpp"
 #include "window/controale.hpp"
 #include "window/vizibilitate.hpp"
 
 namespace olmera {
 
 namespace {
-
-using json = nlohmann::ordered_json;
-
-json optional_json(const std::optional<double>& x) {
-    return x ? numar_json(*x) : json(nullptr);
-}
-
-json text_optional(const std::optional<std::string>& t) {
-    return t ? json(*t) : json(nullptr);
-}
 
 const char* nume_fel(FelCifra fel) {
     switch (fel) {
@@ -45,91 +34,104 @@ struct FelLinie {
 };
 
 template <typename Texte>
-json texte_json(const Texte& texte) {
-    auto j = json::array();
-    for (const auto& t : texte) j.push_back(t);
-    return j;
+void texte_json(ScriitorJson& j, const Texte& texte) {
+    j.lista();
+    for (const auto& t : texte) j.valoare(t);
+    j.sfarsit_lista();
 }
 
-json rand_json(const RandGrafic& r, const std::array<std::string, 7>& texte, bool cu_luna) {
-    json j;
-    if (cu_luna) j["month"] = r.luna;
-    j["installment"] = numar_json(r.rata);
-    j["interest"] = numar_json(r.dobanda);
-    j["commission"] = numar_json(r.comision);
-    j["insurance"] = numar_json(r.asigurare);
-    j["principal"] = numar_json(r.principal);
-    if (cu_luna) j["balance"] = numar_json(r.sold);
-    j["texts"] = texte_json(texte);
-    return j;
+void rand_json(ScriitorJson& j, const RandGrafic& r, const std::array<std::string, 7>& texte,
+               bool cu_luna) {
+    j.obiect();
+    if (cu_luna) j.camp("month", r.luna);
+    j.camp("installment", r.rata)
+        .camp("interest", r.dobanda)
+        .camp("commission", r.comision)
+        .camp("insurance", r.asigurare)
+        .camp("principal", r.principal);
+    if (cu_luna) j.camp("balance", r.sold);
+    texte_json(j.cheie("texts"), texte);
+    j.sfarsit_obiect();
 }
 
-json grafic_json(const ModelOferta& m) {
-    if (!m.acordabila) return nullptr;
-    auto randuri = json::array();
-    for (const auto& r : m.randuri) randuri.push_back(rand_json(r, texte_rand(r), true));
-    return {{"columns", texte_json(coloane_grafic)},
-            {"rows", randuri},
-            {"total", rand_json(m.total, texte_total(m.total), false)}};
+void grafic_json(ScriitorJson& j, const ModelOferta& m) {
+    if (!m.acordabila) {
+        j.valoare(nullptr);
+        return;
+    }
+    j.obiect();
+    texte_json(j.cheie("columns"), coloane_grafic);
+    j.cheie("rows").lista();
+    for (const auto& r : m.randuri) rand_json(j, r, texte_rand(r), true);
+    j.sfarsit_lista();
+    rand_json(j.cheie("total"), m.total, texte_total(m.total), false);
+    j.sfarsit_obiect();
 }
 
-json comparatie_json(const ModelOferta& m) {
-    auto randuri = json::array();
+void comparatie_json(ScriitorJson& j, const ModelOferta& m) {
+    j.obiect();
+    texte_json(j.cheie("columns"), coloane_comparatie);
+    j.cheie("rows").lista();
     for (const auto& r : m.comparatie) {
         const auto& v = r.varianta;
-        randuri.push_back({{"months", numar_json(v.durata)},
-                           {"installment", numar_json(v.rata)},
-                           {"total_cost", numar_json(v.cost_total)},
-                           {"total_to_pay", numar_json(v.total_de_plata)},
-                           {"dae", optional_json(v.dae)},
-                           {"accepted", v.acceptat},
-                           {"max_goods_value", optional_json(v.valoare_maxima)},
-                           {"grantable", v.acordabila},
-                           {"current", v.curenta},
-                           {"reason", text_optional(r.motiv_neacordare)},
-                           {"texts", texte_json(r.texte)}});
+        j.obiect()
+            .camp("months", v.durata)
+            .camp("installment", v.rata)
+            .camp("total_cost", v.cost_total)
+            .camp("total_to_pay", v.total_de_plata)
+            .camp("dae", v.dae)
+            .camp("accepted", v.acceptat)
+            .camp("max_goods_value", v.valoare_maxima)
+            .camp("grantable", v.acordabila)
+            .camp("current", v.curenta)
+            .camp("reason", r.motiv_neacordare);
+        texte_json(j.cheie("texts"), r.texte);
+        j.sfarsit_obiect();
     }
-    return {{"columns", texte_json(coloane_comparatie)}, {"rows", randuri}};
+    j.sfarsit_lista().sfarsit_obiect();
 }
 
 }  // namespace
 
-json ascunse_json(const Fereastra& w) {
-    auto j = json::array();
+void ascunse_json(ScriitorJson& j, const Fereastra& w) {
+    j.lista();
     for (const auto& d : controale)
-        if (!vazut(w, d.id)) j.push_back(d.nume);
-    return j;
+        if (!vazut(w, d.id)) j.valoare(d.nume);
+    j.sfarsit_lista();
 }
 
-json prezentare_json(const Fereastra& w, const Simulator& sim) {
+void prezentare_json(ScriitorJson& j, const Fereastra& w, const Simulator& sim) {
     const ModelOferta m = model_oferta(sim.oferta(), sim.produs(), sim.pastrate());
-    json j;
-    j["hidden"] = ascunse_json(w);
-    j["first_line"] = {{"kind", std::visit(FelLinie{}, m.linia_intai)},
-                       {"text", m.text_linia_intai}};
-    j["description"] = m.descriere;
-    j["grantable"] = m.acordabila;
-    j["not_grantable_reason"] = text_optional(m.motiv_neacordare);
-    auto sectiuni = json::array();
+    j.obiect();
+    ascunse_json(j.cheie("hidden"), w);
+    j.cheie("first_line")
+        .obiect()
+        .camp("kind", std::visit(FelLinie{}, m.linia_intai))
+        .camp("text", m.text_linia_intai)
+        .sfarsit_obiect();
+    j.camp("description", m.descriere)
+        .camp("grantable", m.acordabila)
+        .camp("not_grantable_reason", m.motiv_neacordare);
+    j.cheie("sections").lista();
     for (const auto& s : m.sectiuni) {
-        auto cifre = json::array();
+        j.obiect().camp("title", s.titlu).cheie("figures").lista();
         for (const auto& c : s.cifre)
-            cifre.push_back({{"name", c.nume},
-                             {"kind", nume_fel(c.fel)},
-                             {"number", optional_json(c.numar)},
-                             {"text", text_cifra(c)}});
-        sectiuni.push_back({{"title", s.titlu}, {"figures", cifre}});
+            j.obiect()
+                .camp("name", c.nume)
+                .camp("kind", nume_fel(c.fel))
+                .camp("number", c.numar)
+                .camp("text", text_cifra(c))
+                .sfarsit_obiect();
+        j.sfarsit_lista().sfarsit_obiect();
     }
-    j["sections"] = sectiuni;
-    j["schedule"] = grafic_json(m);
-    j["comparison"] = comparatie_json(m);
+    j.sfarsit_lista();
+    grafic_json(j.cheie("schedule"), m);
+    comparatie_json(j.cheie("comparison"), m);
     // What a box was read as, where its text does not say it plainly.
-    auto citite = json::object();
+    j.cheie("read_as").obiect();
     for (Control c : casete_citite)
-        if (auto indiciu = indiciu_citire(w.text(c)))
-            citite[std::string(descriere(c).nume)] = *indiciu;
-    j["read_as"] = citite;
-    return j;
+        if (auto indiciu = indiciu_citire(w.text(c))) j.camp(descriere(c).nume, *indiciu);
+    j.sfarsit_obiect().sfarsit_obiect();
 }
 
 }  // namespace olmera

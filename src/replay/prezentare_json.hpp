@@ -4,21 +4,20 @@
 // construction, and a test compares the two.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include "core/simulator.hpp"
 #include "window/fereastra.hpp"
+#include "window/scriitor_json.hpp"
 
 namespace olmera {
 
 // The names of the controls the user does not see, in the table's order.
-nlohmann::ordered_json ascunse_json(const Fereastra& w);
+void ascunse_json(ScriitorJson& j, const Fereastra& w);
 
 // The controls the user does not see (by name), the line said first, the
 // description, whether the offer may be handed out and why, the figures by
 // section with their kind, the schedule with its totals (null when the offer
 // may not be handed out), the comparison of durations, and what each box
 // the engine reads was read as where its text does not say it plainly.
-nlohmann::ordered_json prezentare_json(const Fereastra& w, const Simulator& sim);
+void prezentare_json(ScriitorJson& j, const Fereastra& w, const Simulator& sim);
 
 }  // namespace olmera

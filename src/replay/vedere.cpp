@@ -16,19 +16,19 @@
 namespace olmera {
 
 std::string vedere_json(const FereastraMemorie& w, const Simulator& sim, bool grafic) {
-    nlohmann::ordered_json j;
-    j["title"] = w.title();
-    j["cycles"] = sim.cicluri();
-    auto mesaje = nlohmann::ordered_json::array();
-    for (const auto& m : w.mesaje()) mesaje.push_back({{"text", m.text}, {"title", m.titlu}});
-    j["messages"] = mesaje;
-    j["controls"] = controale_json(w);
-    j["state"] = stare_json(sim.stare());
-    j["offer"] = oferta_json(sim.oferta(), sim.produs());
-    if (grafic) j["schedule"] = grafic_json(sim.stare());
-    j["presentation"] = prezentare_json(w, sim);
+    ScriitorJson j;
+    j.obiect().camp("title", w.title()).camp("cycles", sim.cicluri());
+    j.cheie("messages").lista();
+    for (const auto& m : w.mesaje())
+        j.obiect().camp("text", m.text).camp("title", m.titlu).sfarsit_obiect();
+    j.sfarsit_lista();
+    controale_json(j.cheie("controls"), w);
+    stare_json(j.cheie("state"), sim.stare());
+    oferta_json(j.cheie("offer"), sim.oferta(), sim.produs());
+    if (grafic) grafic_json(j.cheie("schedule"), sim.stare());
+    prezentare_json(j.cheie("presentation"), w, sim);
     // Invalid UTF-8 typed into a box is shown replaced, never refused.
-    return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return std::move(j.sfarsit_obiect()).scoate();
 }
 
 namespace {

@@ -1,7 +1,5 @@
 #include "window/instantaneu.hpp"
 
-#include <string>
-
 namespace olmera {
 
 namespace {
@@ -26,39 +24,33 @@ const char* nume_tip(Tip t) {
 
 }  // namespace
 
-nlohmann::ordered_json controale_json(const Fereastra& w) {
-    nlohmann::ordered_json toate = nlohmann::ordered_json::object();
+void controale_json(ScriitorJson& j, const Fereastra& w) {
+    j.obiect();
     for (const auto& d : controale) {
-        nlohmann::ordered_json c;
-        c["kind"] = nume_tip(d.tip);
+        j.cheie(d.nume).obiect().camp("kind", nume_tip(d.tip));
         switch (d.tip) {
             case Tip::textbox:
-                c["text"] = w.text(d.id);
-                c["enabled"] = w.enabled(d.id);
+                j.camp("text", w.text(d.id)).camp("enabled", w.enabled(d.id));
                 break;
             case Tip::checkbox:
-                c["caption"] = w.text(d.id);
-                c["value"] = w.value(d.id);
+                j.camp("caption", w.text(d.id)).camp("value", w.value(d.id));
                 break;
-            case Tip::combobox: {
-                c["text"] = w.text(d.id);
-                c["index"] = w.list_index(d.id);
-                auto items = nlohmann::ordered_json::array();
-                for (int i = 0; i < w.item_count(d.id); ++i) items.push_back(w.item(d.id, i));
-                c["items"] = items;
+            case Tip::combobox:
+                j.camp("text", w.text(d.id)).camp("index", w.list_index(d.id));
+                j.cheie("items").lista();
+                for (int i = 0; i < w.item_count(d.id); ++i) j.valoare(w.item(d.id, i));
+                j.sfarsit_lista();
                 break;
-            }
             case Tip::label:
             case Tip::frame:
-                c["caption"] = w.text(d.id);
+                j.camp("caption", w.text(d.id));
                 break;
             case Tip::picture:
                 break;
         }
-        c["visible"] = w.visible(d.id);
-        toate[std::string(d.nume)] = c;
+        j.camp("visible", w.visible(d.id)).sfarsit_obiect();
     }
-    return toate;
+    j.sfarsit_obiect();
 }
 
 }  // namespace olmera

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -616,7 +617,13 @@ void FereastraTest::agreement() {
         }
         executa(a, b.utilizator);
     }
-    QCOMPARE(qs(controale_json(b.fereastra).dump(1)), qs(controale_json(memorie).dump(1)));
+    // One control per line, so that a difference is shown where it is.
+    const auto pe_randuri = [](const Fereastra& w) {
+        ScriitorJson j;
+        controale_json(j, w);
+        return qs(nlohmann::ordered_json::parse(j.text()).dump(1));
+    };
+    QCOMPARE(pe_randuri(b.fereastra), pe_randuri(memorie));
     QStringList mesaje;
     for (const auto& m : memorie.mesaje()) mesaje << qs(m.titlu + ": " + m.text);
     QCOMPARE(b.mesaje, mesaje);
