@@ -185,8 +185,10 @@ function marcaj(serie, x, y, r, clase, parinte) {
 // second on the right); `clase[i]`: the classes of point i; `marcat`: the
 // index of the x marked.
 function deseneazaDiagrama(figura, { titlu, descris_de, axa_x, x, texte_x, serii, clase = [], marcat }) {
-    figura.querySelector('svg')?.remove();
-    if (!x.length) return;
+    if (!x.length) {
+        stergeDiagrama(figura);
+        return;
+    }
     const latime = Math.max(280, latime_diagrame());
     const inaltime = Math.round(Math.min(320, Math.max(210, latime * 0.28)));
     const doua = serii.length > 1;
@@ -263,7 +265,21 @@ function deseneazaDiagrama(figura, { titlu, descris_de, axa_x, x, texte_x, serii
         marcaj(k, l0 + 15, 14, 4, '', legenda);
         nodSvg('text', { x: k === 0 ? l0 + 36 : l0 - 6, y: 18, 'text-anchor': k === 0 ? 'start' : 'end' }, legenda, s.nume);
     });
-    figura.insertAdjacentHTML('beforeend', svg.html());
+    // Most keystrokes leave a chart as it was (the income does not move the
+    // schedule): the same markup is not parsed and laid out again.
+    const html = svg.html();
+    if (desenate.get(figura) === html) return;
+    stergeDiagrama(figura);
+    figura.insertAdjacentHTML('beforeend', html);
+    desenate.set(figura, html);
+}
+
+// The markup each chart was last drawn from.
+const desenate = new WeakMap();
+
+function stergeDiagrama(figura) {
+    figura.querySelector('svg')?.remove();
+    desenate.delete(figura);
 }
 
 let ultima_prezentare;
@@ -277,7 +293,7 @@ function arataDiagrame(p) {
     // The durations are drawn whenever they are compared; those that may
     // not be handed out are hollow.
     sold.hidden = !g;
-    if (!g) sold.querySelector('svg')?.remove();
+    if (!g) stergeDiagrama(sold);
     else {
         const luna = g.columns.indexOf('Luna');
         const ramas = g.columns.indexOf('Sold rămas');
@@ -289,7 +305,7 @@ function arataDiagrame(p) {
     }
     durate.hidden = !p.comparison.rows.length;
     if (durate.hidden) {
-        durate.querySelector('svg')?.remove();
+        stergeDiagrama(durate);
         return;
     }
     const c = p.comparison;

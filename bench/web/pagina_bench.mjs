@@ -19,9 +19,11 @@ try {
     }
 
     // The example offer at 12 and at 60 months, then a digit typed at the end
-    // of the income and erased, 100 times: 200 keystrokes, each a whole
-    // grantable offer (30001 and 3000 RON of income), its 12 or 60 rows and
-    // both charts.
+    // of a box and erased, 100 times: 200 keystrokes, each a whole grantable
+    // offer with its 12 or 60 rows. Typed into the income (30001 and 3000
+    // RON), a keystroke leaves the schedule and the charts as they were;
+    // typed into the goods value (10001 and 1000 RON), it changes every row,
+    // the comparison and both charts.
     for (const [id, text] of [['vn', '3000'], ['tbvp', '1000']]) {
         await p.focus(`#${id}`);
         await p.keyboard.type(text);
@@ -36,10 +38,10 @@ try {
             window.durate.push(performance.now() - window.t0);
         });
     });
-    for (const luni of ['12', '60']) {
+    for (const [luni, caseta, ce] of [['12', 'vn', 'income'], ['60', 'vn', 'income'], ['60', 'tbvp', 'goods value']]) {
         await p.click('#tbdurcred', { clickCount: 3 });
         await p.keyboard.type(luni);
-        await p.focus('#vn');
+        await p.focus(`#${caseta}`);
         await p.keyboard.press('End');
         await p.evaluate(() => { window.durate = []; });
         for (let i = 0; i < 100; ++i) {
@@ -48,7 +50,7 @@ try {
         }
         const taste = await p.evaluate(() => window.durate);
         const randuri = await p.evaluate(() => document.querySelectorAll('#grafic tbody tr').length);
-        console.log(`keystroke at ${luni} months (${randuri} schedule rows) to figures, schedule, ` +
+        console.log(`keystroke in the ${ce} at ${luni} months (${randuri} schedule rows) to figures, schedule, ` +
             `comparison and charts updated: median ${mediana(taste).toFixed(2)} ms over ` +
             `${taste.length} keystrokes (max ${Math.max(...taste).toFixed(2)} ms)`);
     }
