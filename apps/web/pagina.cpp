@@ -128,11 +128,13 @@ std::string ajutor() {
     ScriitorJson j;
     j.obiect().cheie("sections").lista();
     for (const auto& s : sectiuni_ajutor()) {
-        j.obiect().camp("title", s.titlu).cheie("paragraphs").lista();
-        for (const auto& p : s.paragrafe) j.valoare(p);
-        j.sfarsit_lista().cheie("items").lista();
-        for (const auto& p : s.puncte) j.valoare(p);
-        j.sfarsit_lista().sfarsit_obiect();
+        j.obiect()
+            .camp("title", s.titlu)
+            .cheie("paragraphs")
+            .lista(s.paragrafe)
+            .cheie("items")
+            .lista(s.puncte)
+            .sfarsit_obiect();
     }
     j.sfarsit_lista().cheie("explanations").obiect();
     for (const auto& [control, text] : explicatii_rezultate()) j.camp(control, text);

@@ -3,7 +3,7 @@
 // keystrokes at 12 and at 60 months, the page's own performance.now()), page
 // load to first figures (median of 20 loads, nothing cached), and the same
 // offline, served by the page's service worker (median of 20 reloads).
-import { porneste_navigator, porneste_servitor } from '../../tests/web/navigator.mjs';
+import { controlata, porneste_navigator, porneste_servitor } from '../../tests/web/navigator.mjs';
 
 const mediana = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
 const { servitor, adresa } = await porneste_servitor();
@@ -60,11 +60,7 @@ try {
     const q = await navigator.newPage();
     await q.goto(adresa);
     await q.waitForSelector('html[data-gata="1"]');
-    await q.evaluate(async () => {
-        await globalThis.navigator.serviceWorker.ready;
-        if (!globalThis.navigator.serviceWorker.controller)
-            await new Promise((gata) => globalThis.navigator.serviceWorker.addEventListener('controllerchange', gata));
-    });
+    await controlata(q);
     await q.setOfflineMode(true);
     const offline = [];
     for (let i = 0; i < 20; ++i) {

@@ -33,13 +33,6 @@ struct FelLinie {
     const char* operator()(const Neincadrare&) const { return "not_qualified"; }
 };
 
-template <typename Texte>
-void texte_json(ScriitorJson& j, const Texte& texte) {
-    j.lista();
-    for (const auto& t : texte) j.valoare(t);
-    j.sfarsit_lista();
-}
-
 void rand_json(ScriitorJson& j, const RandGrafic& r, const std::array<std::string, 7>& texte,
                bool cu_luna) {
     j.obiect();
@@ -50,7 +43,7 @@ void rand_json(ScriitorJson& j, const RandGrafic& r, const std::array<std::strin
         .camp("insurance", r.asigurare)
         .camp("principal", r.principal);
     if (cu_luna) j.camp("balance", r.sold);
-    texte_json(j.cheie("texts"), texte);
+    j.cheie("texts").lista(texte);
     j.sfarsit_obiect();
 }
 
@@ -60,7 +53,7 @@ void grafic_json(ScriitorJson& j, const ModelOferta& m) {
         return;
     }
     j.obiect();
-    texte_json(j.cheie("columns"), coloane_grafic);
+    j.cheie("columns").lista(coloane_grafic);
     j.cheie("rows").lista();
     for (const auto& r : m.randuri) rand_json(j, r, texte_rand(r), true);
     j.sfarsit_lista();
@@ -70,7 +63,7 @@ void grafic_json(ScriitorJson& j, const ModelOferta& m) {
 
 void comparatie_json(ScriitorJson& j, const ModelOferta& m) {
     j.obiect();
-    texte_json(j.cheie("columns"), coloane_comparatie);
+    j.cheie("columns").lista(coloane_comparatie);
     j.cheie("rows").lista();
     for (const auto& r : m.comparatie) {
         const auto& v = r.varianta;
@@ -85,7 +78,7 @@ void comparatie_json(ScriitorJson& j, const ModelOferta& m) {
             .camp("grantable", v.acordabila)
             .camp("current", v.curenta)
             .camp("reason", r.motiv_neacordare);
-        texte_json(j.cheie("texts"), r.texte);
+        j.cheie("texts").lista(r.texte);
         j.sfarsit_obiect();
     }
     j.sfarsit_lista().sfarsit_obiect();

@@ -10,10 +10,12 @@ namespace olmera {
 
 namespace {
 
-// Well-formed UTF-8 as the Unicode standard's table of byte sequences has it
-// (no overlong forms, no surrogates, nothing past U+10FFFF): exactly what
-// nlohmann's decoder accepts.
-bool utf8_valid(std::string_view s) {
+// A text written as it stands: nothing to escape (no quote, no backslash, no
+// control character) and well-formed UTF-8 as the Unicode standard's table of
+// byte sequences has it (no overlong forms, no surrogates, nothing past
+// U+10FFFF), exactly what nlohmann's decoder accepts. One pass: every string
+// of every view goes through it.
+bool ca_atare(std::string_view s) {
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
     const auto* sfarsit = p + s.size();
     const auto urmare = [&](const unsigned char* q, unsigned char min, unsigned char max) {
@@ -22,6 +24,7 @@ bool utf8_valid(std::string_view s) {
     while (p < sfarsit) {
         const unsigned char c = *p;
         if (c < 0x80) {
+            if (c < 0x20 || c == '"' || c == '\\') return false;
             ++p;
             continue;
         }
@@ -49,15 +52,6 @@ bool utf8_valid(std::string_view s) {
     return true;
 }
 
-// Nothing to escape: no quote, no backslash, no control character.
-bool simplu(std::string_view s) {
-    for (const char ch : s) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c < 0x20 || c == '"' || c == '\\') return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 void ScriitorJson::separator() {
@@ -65,28 +59,15 @@ void ScriitorJson::separator() {
     virgula_ = true;
 }
 
-ScriitorJson& ScriitorJson::obiect() {
+ScriitorJson& ScriitorJson::deschide(char c) {
     separator();
-    out_ += '{';
+    out_ += c;
     virgula_ = false;
     return *this;
 }
 
-ScriitorJson& ScriitorJson::sfarsit_obiect() {
-    out_ += '}';
-    virgula_ = true;
-    return *this;
-}
-
-ScriitorJson& ScriitorJson::lista() {
-    separator();
-    out_ += '[';
-    virgula_ = false;
-    return *this;
-}
-
-ScriitorJson& ScriitorJson::sfarsit_lista() {
-    out_ += ']';
+ScriitorJson& ScriitorJson::inchide(char c) {
+    out_ += c;
     virgula_ = true;
     return *this;
 }
@@ -100,7 +81,7 @@ ScriitorJson& ScriitorJson::cheie(std::string_view nume) {
 
 ScriitorJson& ScriitorJson::valoare(std::string_view text) {
     separator();
-    if (simplu(text) && utf8_valid(text)) {
+    if (ca_atare(text)) {
         out_ += '"';
         out_ += text;
         out_ += '"';

@@ -17,10 +17,17 @@ namespace olmera {
 
 class ScriitorJson {
   public:
-    ScriitorJson& obiect();
-    ScriitorJson& sfarsit_obiect();
-    ScriitorJson& lista();
-    ScriitorJson& sfarsit_lista();
+    ScriitorJson& obiect() { return deschide('{'); }
+    ScriitorJson& sfarsit_obiect() { return inchide('}'); }
+    ScriitorJson& lista() { return deschide('['); }
+    ScriitorJson& sfarsit_lista() { return inchide(']'); }
+    // A list of the range's values.
+    template <typename Valori>
+    ScriitorJson& lista(const Valori& valori) {
+        lista();
+        for (const auto& v : valori) valoare(v);
+        return sfarsit_lista();
+    }
     // A member's name; its value is the next thing written.
     ScriitorJson& cheie(std::string_view nume);
 
@@ -50,6 +57,8 @@ class ScriitorJson {
     std::string scoate() && { return std::move(out_); }
 
   private:
+    ScriitorJson& deschide(char c);
+    ScriitorJson& inchide(char c);
     ScriitorJson& intreg(long long n);
     // Before a value or a member: the comma that separates it from the last.
     void separator();

@@ -150,6 +150,11 @@ export async function executa(p, linie) {
 }
 
 // The README's example typed in, and the figures it shows.
+// Once the page's service worker serves it: from then on it opens offline.
+export async function controlata(p) {
+    await p.waitForFunction(() => navigator.serviceWorker.controller !== null);
+}
+
 export async function tasteaza_exemplul(p) {
     await tasteaza(p, 'vn', '3000');
     await p.select('#cbasig', '1');

@@ -8,7 +8,7 @@ import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync }
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { site } from './modul.mjs';
-import { cifre_exemplu, motoare, porneste_navigator, porneste_servitor, tasteaza_exemplul } from './navigator.mjs';
+import { cifre_exemplu, controlata, motoare, porneste_navigator, porneste_servitor, tasteaza_exemplul } from './navigator.mjs';
 
 // The build's own stamping of sw.js, run again on a changed copy of the site.
 const versiune_sw = process.env.OLMERA_VERSIUNE_SW ?? join(site, '..', 'versiune_sw.cmake');
@@ -26,10 +26,6 @@ function cache_uri(p) {
             toate[nume] = (await (await caches.open(nume)).keys()).map((r) => new URL(r.url).pathname).sort();
         return toate;
     });
-}
-
-async function controlata(p) {
-    await p.waitForFunction(() => navigator.serviceWorker.controller !== null);
 }
 
 for (const motor of motoare) describe(motor, () => {
